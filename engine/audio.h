@@ -1,6 +1,7 @@
 #pragma once
 // Sounds and music streams on numbered channels 1..32, always addressed by number.
 // Headless: no device; every call goes to the trace and is-playing answers from the sound's length.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     virtual bool isPlaying(int channel) const = 0;
     virtual void rewind(const Sound& s) = 0;                // a stream starts from its beginning next time
     virtual void update(double nowMs) = 0;                  // fades and end-of-sound bookkeeping
+    // The virtual clock, so calls made between two updates see the current time (optional: without
+    // it the time of the last update is used).
+    virtual void setClock(std::function<double()> now) {}
     static constexpr int kChannels = 32;
 };
 

@@ -2,6 +2,7 @@
 // The engine: one object holding the clock, timers, tweens, input, scenes, store, audio and the
 // platform stand-ins. Game code receives an Engine& and talks only to it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,6 +68,10 @@ public:
 
     void requestQuit() { quit_ = true; }  // the exit request: the loop saves and ends
     bool quitRequested() const { return quit_; }
+
+    // The headless driver's "alert <button>" script line answers the open native alert through this
+    // hook; the alert stand-in sets it.
+    std::function<void(int button)> onScriptAlert;
 
     // Physics worlds register themselves here to be stepped.
     void addWorld(PhysicsWorld* w);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -84,6 +85,7 @@ private:
     std::map<int, Point> starts_;
     std::vector<std::shared_ptr<GlobalRec>> global_;
     std::function<bool(const KeyEvent&)> keyListener_;
+    std::set<std::string> keysDown_;  // a held key's repeats give no second "down"
 };
 
 }  // namespace eng

@@ -34,6 +34,7 @@ class Store {
 public:
     Store(std::string dataDir, Trace* trace);
     Box& box(const std::string& name);  // opened (loaded) on first use
+    bool saveAll();                      // saves every open box; false when one failed
     const std::string& dataDir() const { return dir_; }
     static std::string defaultDataDir();  // $XDG_DATA_HOME/skelvane or ~/.local/share/skelvane
 

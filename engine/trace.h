@@ -7,6 +7,9 @@
 
 namespace eng {
 
+// A number for the trace and the store files: whole values print without a fraction (4000, not 4000.0).
+nlohmann::json jsonNumber(double v);
+
 class Trace {
 public:
     Trace() = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "shell/emitter.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ public:
     bool ShowInter = false, AllowInitAd = true, AllowMyCoins = false;
 
     std::shared_ptr<eng::Group> rootGroup, levelGroup;
+    Emitter fireworkEmitter, sprayEmitter;  // serve only ShootFirework and StartSprayer
     SoundBank sounds;
 };
 

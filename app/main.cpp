@@ -1,0 +1,109 @@
+// skelvane: the game in a window, or headless for tests (see README.md, "The headless driver").
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/options.h"
+#include "engine/script.h"
+#include "shell/startup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The assets next to the binary (build/bin/../assets) win over the ones it was built with.
+std::string defaultAssetsDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path beside = exe.parent_path().parent_path() / "assets";
+        if (fs::is_directory(beside, ec)) return beside.string();
+    }
+    return SKELVANE_ASSETS_DIR;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto opts = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!opts) {
+        std::fprintf(stderr, "skelvane: %s\n%s", error.c_str(), app::usage());
+        return 2;
+    }
+    if (opts->help) {
+        std::fputs(app::usage(), stdout);
+        return 0;
+    }
+
+    eng::Script script;
+    if (!opts->scriptFile.empty()) {
+        if (!opts->headless) {
+            std::fprintf(stderr, "skelvane: --script needs --headless\n");
+            return 2;
+        }
+        std::string text;
+        if (!readFile(opts->scriptFile, text)) {
+            std::fprintf(stderr, "skelvane: cannot read the script %s\n", opts->scriptFile.c_str());
+            return 2;
+        }
+        auto parsed = eng::parseScript(text, opts->scriptFile, error);
+        if (!parsed) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+    if (!opts->traceFile.empty()) {
+        // Fail before anything runs rather than run a test with nothing recorded.
+        std::FILE* f = std::fopen(opts->traceFile.c_str(), "w");
+        if (!f) {
+            std::fprintf(stderr, "skelvane: cannot write the trace file %s\n", opts->traceFile.c_str());
+            return 2;
+        }
+        std::fclose(f);
+    }
+
+    eng::EngineOptions eo;
+    eo.headless = opts->headless;
+    eo.dataDir = opts->dataDir;
+    eo.assetsDir = opts->assetsDir.empty() ? defaultAssetsDir() : opts->assetsDir;
+    eo.traceFile = opts->traceFile;
+    eo.seed = opts->seed;
+    eo.clockEpoch = opts->clock;
+    eo.services = opts->services;
+    if (!opts->assetsDir.empty() && !fs::is_directory(eo.assetsDir))
+        std::fprintf(stderr, "skelvane: assets dir %s does not exist; images and sounds will be missing\n",
+                     eo.assetsDir.c_str());
+
+    eng::Engine engine(eo);
+    std::unique_ptr<eng::Backend> backend =
+        opts->headless ? eng::makeHeadlessBackend() : eng::makeWindowBackend(engine, "skelvane");
+    if (!backend) {
+        std::fprintf(stderr, "skelvane: cannot open a window (try --headless)\n");
+        return 1;
+    }
+
+    game::Game game(engine);
+    const std::string first = opts->scene.empty() ? "loader" : opts->scene;
+    game::StartUp(engine, game, first);
+    if (!engine.scenes->has(first)) {
+        std::fprintf(stderr, "skelvane: unknown scene '%s'\n", first.c_str());
+        return 2;
+    }
+
+    return opts->headless ? app::runHeadless(engine, *backend, script, opts->frames) : app::runWindow(engine, *backend);
+}

@@ -1,0 +1,153 @@
+// Channel bookkeeping shared by both mixers: argument checks, the trace, volumes and fades.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "audio_internal.h"
+#include "trace.h"
+
+namespace eng {
+
+namespace {
+
+std::string resolve(const std::string& assetsDir, const std::string& file) {
+    if (assetsDir.empty() || (!file.empty() && file[0] == '/')) return file;
+    return assetsDir + "/" + file;
+}
+
+}  // namespace
+
+const std::string& soundFile(const Sound& s) {
+    static const std::string none;
+    return s ? s->file : none;
+}
+
+double soundLengthMs(const Sound& s) { return s && !s->silent ? s->lengthMs : 0; }
+
+void ChannelAudio::setClock(std::function<double()> now) { clock_ = std::move(now); }
+
+double ChannelAudio::now() const { return clock_ ? clock_() : now_; }
+
+Sound ChannelAudio::load(const std::string& file, bool stream) {
+    auto s = std::make_shared<SoundData>();
+    s->file = file;
+    s->stream = stream;
+    const std::string path = resolve(assetsDir_, file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::fprintf(stderr, "skelvane: sound \"%s\" not found (%s); it plays as silence\n", file.c_str(),
+                     path.c_str());
+        s->silent = true;
+        return s;
+    }
+    if (!decode(*s, path, probeLengthMs(path))) {
+        std::fprintf(stderr, "skelvane: sound \"%s\" cannot be decoded (%s); it plays as silence\n", file.c_str(),
+                     path.c_str());
+        s->silent = true;
+        s->lengthMs = 0;
+    }
+    return s;
+}
+
+void ChannelAudio::play(const Sound& s, PlayOptions o) {
+    if (!s || !valid(o.channel)) return;
+    const int ch = o.channel;
+    deviceStop(ch);
+    ch_[ch].fade.reset();
+    const int loops = o.loops < 0 ? -1 : o.loops;
+    nlohmann::json f{{"ch", ch}, {"file", s->file}, {"loops", loops}};
+    if (o.fadeIn > 0) f["fadeIn"] = jsonNumber(o.fadeIn);
+    trace_.emit("sound", std::move(f));
+    devicePlay(ch, s, loops, std::max(0.0, o.fadeIn), ch_[ch].volume);
+}
+
+void ChannelAudio::stop(int channel) {
+    if (channel != 0 && !valid(channel)) return;
+    trace_.emit("stop", {{"ch", channel}});
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        if (channel != 0 && ch != channel) continue;
+        // A stop during a fade finishes its lowering: the volume stays at 0.
+        if (ch_[ch].fade) {
+            ch_[ch].fade.reset();
+            ch_[ch].volume = 0;
+        }
+    }
+    deviceStop(channel);
+}
+
+void ChannelAudio::fadeOut(int channel, double ms) {
+    if (channel != 0 && !valid(channel)) return;
+    trace_.emit("fade", {{"ch", channel}, {"time", jsonNumber(ms)}});
+    const double t = now();
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        if (channel != 0 && ch != channel) continue;
+        if (channel == 0 && !deviceIsPlaying(ch)) continue;
+        Channel& c = ch_[ch];
+        if (ms > 0 && deviceIsPlaying(ch)) {
+            c.fade = Fade{t, ms, volumeAt(ch, t)};
+            deviceFade(ch, ms);
+        } else {
+            c.fade.reset();
+            c.volume = 0;
+            deviceStop(ch);
+        }
+    }
+}
+
+void ChannelAudio::setVolume(int channel, double v) {
+    if (channel != 0 && !valid(channel)) return;
+    v = std::clamp(v, 0.0, 1.0);
+    trace_.emit("volume", {{"ch", channel}, {"volume", jsonNumber(v)}});
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        if (channel != 0 && ch != channel) continue;
+        ch_[ch].fade.reset();
+        ch_[ch].volume = v;
+        deviceVolume(ch, v);
+    }
+}
+
+double ChannelAudio::volumeAt(int ch, double t) const {
+    const Channel& c = ch_[ch];
+    if (!c.fade) return c.volume;
+    const double k = c.fade->ms > 0 ? (t - c.fade->start) / c.fade->ms : 1;
+    return std::clamp(c.fade->from * (1 - k), 0.0, 1.0);
+}
+
+double ChannelAudio::volume(int channel) const { return valid(channel) ? volumeAt(channel, now()) : 0; }
+
+bool ChannelAudio::isPlaying(int channel) const {
+    if (channel == 0) {
+        for (int ch = 1; ch <= kChannels; ++ch)
+            if (deviceIsPlaying(ch)) return true;
+        return false;
+    }
+    return valid(channel) && deviceIsPlaying(channel);
+}
+
+void ChannelAudio::rewind(const Sound& s) {
+    if (!s) return;
+    trace_.emit("rewind", {{"file", s->file}});
+    deviceRewind(s);
+}
+
+void ChannelAudio::update(double nowMs) {
+    now_ = nowMs;
+    const double t = now();
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        Channel& c = ch_[ch];
+        if (c.fade && t >= c.fade->start + c.fade->ms) {
+            c.fade.reset();
+            c.volume = 0;
+        }
+    }
+}
+
+std::unique_ptr<Audio> makeAudio(Trace& trace, const std::string& assetsDir, bool headless) {
+    if (!headless) {
+        if (auto a = makeMixerAudio(trace, assetsDir)) return a;
+        // makeMixerAudio has said why on stderr.
+    }
+    return makeSilentAudio(trace, assetsDir);
+}
+
+}  // namespace eng

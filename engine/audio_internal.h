@@ -1,0 +1,82 @@
+#pragma once
+// Shared by the device mixer and the traced silent mixer: what a loaded sound holds, the file
+// length probe, and the channel bookkeeping both mixers need (trace, volumes, fades).
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "audio.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace eng {
+
+struct SoundData {
+    std::string file;        // the name the game loaded it by
+    bool stream = false;     // music (one slot on the device) rather than a decoded sound
+    double lengthMs = 0;     // 0: silent or unknown
+    bool silent = false;     // missing or undecodable: plays as silence
+    Mix_Chunk* chunk = nullptr;   // device only
+    Mix_Music* music = nullptr;   // device only
+    ~SoundData();
+};
+
+// Length of a WAV or MP3 file read from its headers and frames; nullopt when it is neither or damaged.
+std::optional<double> probeLengthMs(const std::string& path);
+
+// The part of the mixer that does not depend on a device: argument checks, the trace and each
+// channel's volume with its fades. The device or the silent clock comes in through the hooks.
+class ChannelAudio : public Audio {
+public:
+    ChannelAudio(Trace& trace, std::string assetsDir) : trace_(trace), assetsDir_(std::move(assetsDir)) {}
+
+    Sound loadSound(const std::string& file) override { return load(file, false); }
+    Sound loadStream(const std::string& file) override { return load(file, true); }
+    void play(const Sound& s, PlayOptions o) override;
+    void stop(int channel) override;
+    void fadeOut(int channel, double ms) override;
+    void setVolume(int channel, double v) override;
+    double volume(int channel) const override;
+    bool isPlaying(int channel) const override;
+    void rewind(const Sound& s) override;
+    void update(double nowMs) override;
+    void setClock(std::function<double()> now) override;
+
+protected:
+    static bool valid(int ch) { return ch >= 1 && ch <= kChannels; }
+    double now() const;  // the virtual clock when given, else the time of the last update
+    const std::string& assetsDir() const { return assetsDir_; }
+
+    // Fills the device part of a sound that was found on disk; false when it cannot be decoded.
+    // probed: the length read from the file's headers, when it could be.
+    virtual bool decode(SoundData& s, const std::string& path, std::optional<double> probed) = 0;
+    virtual void devicePlay(int ch, const Sound& s, int loops, double fadeInMs, double volume) = 0;
+    virtual void deviceStop(int ch) = 0;  // 0: every channel
+    virtual void deviceFade(int ch, double ms) = 0;
+    virtual void deviceVolume(int ch, double v) = 0;
+    virtual bool deviceIsPlaying(int ch) const = 0;
+    virtual void deviceRewind(const Sound& s) = 0;
+
+private:
+    Sound load(const std::string& file, bool stream);
+    double volumeAt(int ch, double t) const;
+    struct Fade {
+        double start = 0, ms = 0, from = 1;
+    };
+    struct Channel {
+        double volume = 1;
+        std::optional<Fade> fade;
+    };
+    Trace& trace_;
+    std::string assetsDir_;
+    double now_ = 0;
+    std::function<double()> clock_;
+    std::array<Channel, kChannels + 1> ch_{};
+};
+
+std::unique_ptr<Audio> makeSilentAudio(Trace& trace, const std::string& assetsDir);
+std::unique_ptr<Audio> makeMixerAudio(Trace& trace, const std::string& assetsDir);  // null when no device
+
+}  // namespace eng

@@ -1,0 +1,157 @@
+// The SDL_mixer device. Channel numbers are mixer channel indices (33 are allocated so 1..32 map
+// one to one); the single music slot is lent to whichever channel plays a stream.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "audio_internal.h"
+
+namespace eng {
+
+SoundData::~SoundData() {
+    if (chunk) Mix_FreeChunk(chunk);
+    if (music) Mix_FreeMusic(music);
+}
+
+namespace {
+
+int mixVolume(double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+class MixerAudio final : public ChannelAudio {
+public:
+    using ChannelAudio::ChannelAudio;
+
+    // Every sound is remembered so the device can free it at shutdown.
+    Sound loadSound(const std::string& file) override { return remember(ChannelAudio::loadSound(file)); }
+    Sound loadStream(const std::string& file) override { return remember(ChannelAudio::loadStream(file)); }
+
+    ~MixerAudio() override {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        // Sounds the game still holds must not outlive the device they were decoded for.
+        for (auto& w : loaded_) {
+            if (auto s = w.lock()) {
+                if (s->chunk) Mix_FreeChunk(s->chunk);
+                if (s->music) Mix_FreeMusic(s->music);
+                s->chunk = nullptr;
+                s->music = nullptr;
+            }
+        }
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+protected:
+    bool decode(SoundData& s, const std::string& path, std::optional<double> probed) override {
+        compact();
+        if (s.stream) {
+            s.music = Mix_LoadMUS(path.c_str());
+            if (!s.music) return false;
+            double len = probed.value_or(0);
+            if (len <= 0) {
+                const double d = Mix_MusicDuration(s.music);
+                len = d > 0 ? d * 1000 : 0;
+            }
+            s.lengthMs = len;
+        } else {
+            s.chunk = Mix_LoadWAV(path.c_str());
+            if (!s.chunk) return false;
+            int freq = 0, channels = 0;
+            Uint16 format = 0;
+            if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0)
+                s.lengthMs = double(s.chunk->alen) / (SDL_AUDIO_BITSIZE(format) / 8 * channels) * 1000.0 / freq;
+            else
+                s.lengthMs = probed.value_or(0);
+        }
+        return true;
+    }
+
+    void devicePlay(int ch, const Sound& s, int loops, double fadeInMs, double volume) override {
+        if (s->stream) {
+            if (!s->music) return;
+            musicChannel_ = ch;
+            currentMusic_ = s->music;
+            Mix_VolumeMusic(mixVolume(volume));
+            // The music slot counts plays, not repeats: 1 and 0 both mean once.
+            const int plays = loops < 0 ? -1 : loops + 1;
+            const int r = fadeInMs > 0 ? Mix_FadeInMusic(s->music, plays, int(fadeInMs)) : Mix_PlayMusic(s->music, plays);
+            if (r < 0) report("music", s->file);
+        } else {
+            if (!s->chunk) return;
+            Mix_Volume(ch, mixVolume(volume));
+            const int r = fadeInMs > 0 ? Mix_FadeInChannel(ch, s->chunk, loops, int(fadeInMs))
+                                       : Mix_PlayChannel(ch, s->chunk, loops);
+            if (r < 0) report("sound", s->file);
+        }
+    }
+
+    void deviceStop(int ch) override {
+        Mix_HaltChannel(ch == 0 ? -1 : ch);
+        if (musicChannel_ && (ch == 0 || ch == musicChannel_)) {
+            Mix_HaltMusic();
+            musicChannel_ = 0;
+            currentMusic_ = nullptr;
+        }
+    }
+
+    void deviceFade(int ch, double ms) override {
+        if (ch == musicChannel_ && Mix_PlayingMusic()) Mix_FadeOutMusic(int(ms));
+        if (Mix_Playing(ch)) Mix_FadeOutChannel(ch, int(ms));
+    }
+
+    void deviceVolume(int ch, double v) override {
+        Mix_Volume(ch, mixVolume(v));
+        if (ch == musicChannel_) Mix_VolumeMusic(mixVolume(v));
+    }
+
+    bool deviceIsPlaying(int ch) const override {
+        if (Mix_Playing(ch)) return true;
+        return ch == musicChannel_ && Mix_PlayingMusic();
+    }
+
+    void deviceRewind(const Sound& s) override {
+        if (s->music && s->music == currentMusic_ && Mix_PlayingMusic()) Mix_RewindMusic();
+    }
+
+private:
+    void report(const char* what, const std::string& file) {
+        std::fprintf(stderr, "skelvane: %s \"%s\" could not start: %s\n", what, file.c_str(), Mix_GetError());
+    }
+    Sound remember(Sound s) {
+        loaded_.push_back(s);
+        return s;
+    }
+    void compact() {
+        std::erase_if(loaded_, [](const std::weak_ptr<SoundData>& w) { return w.expired(); });
+    }
+
+    std::vector<std::weak_ptr<SoundData>> loaded_;
+    int musicChannel_ = 0;
+    Mix_Music* currentMusic_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> makeMixerAudio(Trace& trace, const std::string& assetsDir) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "skelvane: no audio (%s); the game goes on silent\n", SDL_GetError());
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);  // formats built in need no init; a failure here is not fatal
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "skelvane: no sound device (%s); the game goes on silent\n", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(Audio::kChannels + 1);
+    Mix_ReserveChannels(Audio::kChannels + 1);  // never chosen automatically
+    return std::make_unique<MixerAudio>(trace, assetsDir);
+}
+
+}  // namespace eng

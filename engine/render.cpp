@@ -1,0 +1,336 @@
+#include "engine/render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text.h"
+
+namespace eng {
+
+namespace {
+
+using Verts = std::vector<SDL_Vertex>;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kMaxTiles = 4096;  // a tiny fill scale must not turn one rect into millions of quads
+
+double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+
+Uint8 byte(double v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
+
+SDL_Color toSdl(Color c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+double scaleOf(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir)
+    : sdl_(renderer), textures_(renderer, std::move(assetsDir)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const DisplayObject& root, const Affine& canvasToPixels) {
+    pixelScale_ = std::max(scaleOf(canvasToPixels), 1e-6);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    // The root's own transform counts like any other object's.
+    drawObject(root, canvasToPixels, 1.0);
+    flush();
+    textures_.endFrame();
+}
+
+void Renderer::drawObject(const DisplayObject& obj, const Affine& parent, double parentAlpha) {
+    if (!obj.isVisible) return;
+    const double alpha = parentAlpha * clamp01(obj.alpha);
+    if (alpha <= 0) return;  // nothing below can show either
+    const Affine m = parent * obj.localTransform();
+
+    if (const auto* g = dynamic_cast<const Group*>(&obj)) {
+        for (const auto& c : g->children())
+            if (c) drawObject(*c, m, alpha);
+        return;
+    }
+
+    switch (obj.kind()) {
+        case Kind::Rect: {
+            const auto& r = static_cast<const Rect&>(obj);
+            const double w = r.width, h = r.height, l = -r.anchorX * w, t = -r.anchorY * h;
+            const double rpx = r.cornerRadius * scaleOf(m);
+            const int segs = r.cornerRadius > 0 ? std::clamp(static_cast<int>(std::ceil(rpx * 0.5)), 2, 32) : 0;
+            auto outline = [&](double ol, double ot, double ow, double oh, double rad) {
+                std::vector<Renderer::Vec> pts;
+                ow = std::max(ow, 0.0);
+                oh = std::max(oh, 0.0);
+                if (segs == 0) {
+                    pts = {{ol, ot}, {ol + ow, ot}, {ol + ow, ot + oh}, {ol, ot + oh}};
+                    return pts;
+                }
+                rad = std::clamp(rad, 0.0, std::min(ow, oh) / 2);
+                const double cx[4] = {ol + rad, ol + ow - rad, ol + ow - rad, ol + rad};
+                const double cy[4] = {ot + rad, ot + rad, ot + oh - rad, ot + oh - rad};
+                for (int corner = 0; corner < 4; ++corner) {
+                    const double a0 = kPi + corner * kPi / 2;  // top-left corner starts pointing left
+                    for (int i = 0; i <= segs; ++i) {
+                        const double a = a0 + (kPi / 2) * i / segs;
+                        pts.push_back({cx[corner] + rad * std::cos(a), cy[corner] + rad * std::sin(a)});
+                    }
+                }
+                return pts;
+            };
+            drawShape(obj, outline(l, t, w, h, r.cornerRadius), l, t, w, h, m, alpha);
+            if (r.strokeWidth > 0 && r.strokeColor.a > 0) {
+                const double sw = r.strokeWidth;
+                Color c = r.strokeColor;
+                c.a *= alpha;
+                // Strokes straddle the edge: half inside the shape, half outside.
+                drawStroke(outline(l - sw / 2, t - sw / 2, w + sw, h + sw, r.cornerRadius > 0 ? r.cornerRadius + sw / 2 : 0),
+                           outline(l + sw / 2, t + sw / 2, w - sw, h - sw, r.cornerRadius - sw / 2), m, c);
+            }
+            break;
+        }
+        case Kind::Circle: {
+            const auto& c = static_cast<const Circle&>(obj);
+            double l, t, w, h;
+            c.localBounds(l, t, w, h);
+            const double cx = l + w / 2, cy = t + h / 2, rad = c.radius;
+            const double rpx = (rad + c.strokeWidth) * scaleOf(m);
+            const int n = std::clamp(static_cast<int>(std::ceil(2 * kPi * rpx / 4)), 12, 128);
+            auto ring = [&](double rr) {
+                std::vector<Renderer::Vec> pts(n);
+                rr = std::max(rr, 0.0);
+                for (int i = 0; i < n; ++i) {
+                    const double a = 2 * kPi * i / n;
+                    pts[i] = {cx + rr * std::cos(a), cy + rr * std::sin(a)};
+                }
+                return pts;
+            };
+            drawShape(obj, ring(rad), cx - rad, cy - rad, 2 * rad, 2 * rad, m, alpha);
+            if (c.strokeWidth > 0 && c.strokeColor.a > 0) {
+                Color sc = c.strokeColor;
+                sc.a *= alpha;
+                drawStroke(ring(rad + c.strokeWidth / 2), ring(rad - c.strokeWidth / 2), m, sc);
+            }
+            break;
+        }
+        case Kind::Image: {
+            const auto& img = static_cast<const Image&>(obj);
+            Color c;
+            const TextureInfo* tex = effectTexture(obj, img.path, alpha, c);
+            if (!tex) break;
+            const double w = img.width > 0 ? img.width : tex->w, h = img.height > 0 ? img.height : tex->h;
+            const double l = -img.anchorX * w, t = -img.anchorY * h;
+            drawTextured(*tex, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, 0, 0, 1, 1, m, c);
+            break;
+        }
+        case Kind::Sprite:
+            drawSprite(static_cast<const Sprite&>(obj), m, alpha);
+            break;
+        case Kind::Text:
+        case Kind::EmbossedText:
+            drawText(static_cast<const Text&>(obj), m, alpha);
+            break;
+        default:
+            break;  // kinds with nothing of their own to draw
+    }
+}
+
+const TextureInfo* Renderer::effectTexture(const DisplayObject& obj, const std::string& path, double alpha,
+                                           Color& c) {
+    const double b = std::clamp(obj.effect.brightness, -1.0, 1.0);
+    const TextureInfo* tex = textures_.processed(path, obj.effect.hue, std::max(b, 0.0));
+    // Darkening is a plain multiply, which the vertex colour does for free.
+    const double k = b < 0 ? 1 + b : 1;
+    c = obj.fill.color;
+    c.r *= k;
+    c.g *= k;
+    c.b *= k;
+    c.a *= alpha;
+    return tex;
+}
+
+void Renderer::drawShape(const DisplayObject& obj, const std::vector<Vec>& outline, double l, double t, double w,
+                         double h, const Affine& m, double alpha) {
+    if (outline.size() < 3) return;
+    const Paint& p = obj.fill;
+    if (p.type == Paint::Type::None) return;
+    if (p.type == Paint::Type::Solid) {
+        Color c = applyEffect(p.color, obj.effect);
+        c.a *= alpha;
+        if (c.a <= 0) return;
+        const SDL_Color sc = toSdl(c);
+        Verts verts;
+        verts.reserve(outline.size());
+        for (const auto& q : outline) {
+            const Point pt = m.apply({q.x, q.y});
+            verts.push_back({{float(pt.x), float(pt.y)}, sc, {0, 0}});
+        }
+        addFan(nullptr, verts);
+        return;
+    }
+    Color c;
+    const TextureInfo* tex = effectTexture(obj, p.image, alpha, c);
+    if (!tex || w <= 0 || h <= 0) return;
+    if (!p.repeat) {
+        drawTextured(*tex, outline, l, t, w, h, 0, 0, 1, 1, m, c);
+        return;
+    }
+    // Tiles of (scaleX × width) × (scaleY × height), one centred on the shape, each clipped to it.
+    const double tw = std::fabs(p.scaleX) * w, th = std::fabs(p.scaleY) * h;
+    if (tw <= 0 || th <= 0) return;
+    const double cx = l + w / 2, cy = t + h / 2;
+    const double x0 = cx - tw / 2 - std::ceil((w / 2 - tw / 2) / tw) * tw;
+    const double y0 = cy - th / 2 - std::ceil((h / 2 - th / 2) / th) * th;
+    const int nx = static_cast<int>(std::ceil((l + w - x0) / tw)), ny = static_cast<int>(std::ceil((t + h - y0) / th));
+    if (double(nx) * ny > kMaxTiles) {
+        drawTextured(*tex, outline, l, t, w, h, 0, 0, 1, 1, m, c);  // too fine to tile: stretch instead
+        return;
+    }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const double tl = x0 + i * tw, tt = y0 + j * th;
+            // Clip the (convex) outline to this tile.
+            std::vector<Vec> poly = outline;
+            auto clip = [&poly](auto inside, auto cross) {
+                std::vector<Vec> out;
+                for (size_t k = 0; k < poly.size(); ++k) {
+                    const Vec& a = poly[k];
+                    const Vec& b = poly[(k + 1) % poly.size()];
+                    const bool ia = inside(a), ib = inside(b);
+                    if (ia) out.push_back(a);
+                    if (ia != ib) out.push_back(cross(a, b));
+                }
+                poly.swap(out);
+            };
+            auto atX = [](double xv) {
+                return [xv](const Vec& a, const Vec& b) {
+                    const double s = (xv - a.x) / (b.x - a.x);
+                    return Vec{xv, a.y + s * (b.y - a.y)};
+                };
+            };
+            auto atY = [](double yv) {
+                return [yv](const Vec& a, const Vec& b) {
+                    const double s = (yv - a.y) / (b.y - a.y);
+                    return Vec{a.x + s * (b.x - a.x), yv};
+                };
+            };
+            clip([tl](const Vec& v) { return v.x >= tl; }, atX(tl));
+            clip([r = tl + tw](const Vec& v) { return v.x <= r; }, atX(tl + tw));
+            clip([tt](const Vec& v) { return v.y >= tt; }, atY(tt));
+            clip([b = tt + th](const Vec& v) { return v.y <= b; }, atY(tt + th));
+            if (poly.size() >= 3) drawTextured(*tex, poly, tl, tt, tw, th, 0, 0, 1, 1, m, c);
+        }
+}
+
+void Renderer::drawStroke(const std::vector<Vec>& outer, const std::vector<Vec>& inner, const Affine& m, Color c) {
+    if (outer.size() != inner.size() || outer.size() < 3 || c.a <= 0) return;
+    const SDL_Color sc = toSdl(c);
+    const size_t n = outer.size();
+    Verts verts;
+    verts.reserve(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        const Point o = m.apply({outer[i].x, outer[i].y}), in = m.apply({inner[i].x, inner[i].y});
+        verts.push_back({{float(o.x), float(o.y)}, sc, {0, 0}});
+        verts.push_back({{float(in.x), float(in.y)}, sc, {0, 0}});
+    }
+    std::vector<int> idx;
+    idx.reserve(6 * n);
+    for (size_t i = 0; i < n; ++i) {
+        const int a = int(2 * i), b = a + 1, c2 = int(2 * ((i + 1) % n)), d = c2 + 1;
+        idx.insert(idx.end(), {a, c2, b, b, c2, d});
+    }
+    addTriangles(nullptr, verts.data(), verts.size(), idx.data(), idx.size());
+}
+
+void Renderer::drawTextured(const TextureInfo& tex, const std::vector<Vec>& poly, double l, double t, double w,
+                            double h, double u0, double v0, double u1, double v1, const Affine& m, Color c) {
+    if (c.a <= 0 || w == 0 || h == 0) return;
+    const SDL_Color sc = toSdl(c);
+    Verts verts;
+    verts.reserve(poly.size());
+    for (const auto& q : poly) {
+        const Point pt = m.apply({q.x, q.y});
+        const double u = u0 + (q.x - l) / w * (u1 - u0), v = v0 + (q.y - t) / h * (v1 - v0);
+        verts.push_back({{float(pt.x), float(pt.y)}, sc, {float(u), float(v)}});
+    }
+    addFan(tex.texture, verts);
+}
+
+void Renderer::drawSprite(const Sprite& s, const Affine& m, double alpha) {
+    Color c;
+    const TextureInfo* tex = effectTexture(s, s.sheet.path, alpha, c);
+    if (!tex) return;
+    const int fw = s.sheet.frameWidth > 0 ? s.sheet.frameWidth : tex->w;
+    const int fh = s.sheet.frameHeight > 0 ? s.sheet.frameHeight : tex->h;
+    const int cols = std::max(1, tex->w / fw);
+    const int frame = std::max(1, s.sheetFrame()) - 1;
+    const double px = (frame % cols) * fw, py = (frame / cols) * fh;
+    const double w = s.width > 0 ? s.width : fw, h = s.height > 0 ? s.height : fh;
+    const double l = -s.anchorX * w, t = -s.anchorY * h;
+    drawTextured(*tex, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, px / tex->w, py / tex->h,
+                 (px + fw) / tex->w, (py + fh) / tex->h, m, c);
+}
+
+void Renderer::drawText(const Text& t, const Affine& m, double alpha) {
+    if (t.text().empty()) return;
+    if (t.kind() == Kind::EmbossedText) {
+        const auto& e = static_cast<const EmbossedText&>(t);
+        Color hl = e.highlight, sh = e.shadow;
+        hl.a *= clamp01(e.highlightAlpha) * alpha;
+        sh.a *= clamp01(e.shadowAlpha) * alpha;
+        if (hl.a > 0) drawTextPass(t, m * Affine::translate(1, 1), hl);
+        if (sh.a > 0) drawTextPass(t, m * Affine::translate(-1, -1), sh);
+    }
+    Color c = applyEffect(t.fill.color, t.effect);
+    c.a *= alpha;
+    drawTextPass(t, m, c);
+}
+
+void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
+    if (c.a <= 0 || t.fontSize <= 0) return;
+    const TextLayout layout = FontLibrary::shared().layout(t.text(), t.fontSize, t.bold, t.wrapWidth);
+    const TextBox box = textBox(t);
+    const double l = -t.anchorX * box.width, top = -t.anchorY * box.height;
+    // Rasterised at the output's pixel size, laid out in points.
+    const int px = std::max(1, static_cast<int>(std::lround(t.fontSize * pixelScale_)));
+    const double toPoints = t.fontSize / px;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextureInfo* tex = textures_.textLine(layout.lines[i].text, px, t.bold);
+        if (!tex) continue;
+        const double lw = tex->w * toPoints, lh = tex->h * toPoints;
+        double x = l;
+        if (t.align == Align::Center) x = l + (box.width - lw) / 2;
+        if (t.align == Align::Right) x = l + box.width - lw;
+        const double y = top + i * layout.lineAdvance;
+        drawTextured(*tex, {{x, y}, {x + lw, y}, {x + lw, y + lh}, {x, y + lh}}, x, y, lw, lh, 0, 0, 1, 1, m, c);
+    }
+}
+
+void Renderer::addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts) {
+    if (verts.size() < 3) return;
+    std::vector<int> idx;
+    idx.reserve(3 * (verts.size() - 2));
+    for (int i = 1; i + 1 < int(verts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    addTriangles(tex, verts.data(), verts.size(), idx.data(), idx.size());
+}
+
+void Renderer::addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni) {
+    if (tex != batchTexture_) {
+        flush();
+        batchTexture_ = tex;
+    }
+    const int base = int(batchVerts_.size());
+    batchVerts_.insert(batchVerts_.end(), verts, verts + n);
+    for (size_t i = 0; i < ni; ++i) batchIdx_.push_back(base + idx[i]);
+}
+
+void Renderer::flush() {
+    if (!batchVerts_.empty()) {
+        SDL_RenderGeometry(sdl_, batchTexture_, batchVerts_.data(), int(batchVerts_.size()), batchIdx_.data(),
+                           int(batchIdx_.size()));
+        if (record_) record_->push_back({batchTexture_, batchVerts_, batchIdx_});
+    }
+    batchVerts_.clear();
+    batchIdx_.clear();
+    batchTexture_ = nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,183 @@
+#include "engine/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/display.h"
+#include "engine/text.h"
+
+namespace eng {
+
+namespace {
+// Frames a processed image or text line may go unused before it is freed (about 5 s at 60 fps).
+constexpr long kKeepFrames = 300;
+
+double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+}  // namespace
+
+void hueMatrix(double degrees, double m[9]) {
+    const double r = degrees * M_PI / 180.0, c = std::cos(r), s = std::sin(r);
+    const double v[9] = {0.213 + c * 0.787 - s * 0.213, 0.715 - c * 0.715 - s * 0.715, 0.072 - c * 0.072 + s * 0.928,
+                         0.213 - c * 0.213 + s * 0.143, 0.715 + c * 0.285 + s * 0.140, 0.072 - c * 0.072 - s * 0.283,
+                         0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715, 0.072 + c * 0.928 + s * 0.072};
+    std::copy(v, v + 9, m);
+}
+
+Color applyEffect(Color c, const FillEffect& e) {
+    if (e.hue != 0) {
+        double m[9];
+        hueMatrix(e.hue, m);
+        const Color in = c;
+        c.r = clamp01(m[0] * in.r + m[1] * in.g + m[2] * in.b);
+        c.g = clamp01(m[3] * in.r + m[4] * in.g + m[5] * in.b);
+        c.b = clamp01(m[6] * in.r + m[7] * in.g + m[8] * in.b);
+    }
+    const double b = std::clamp(e.brightness, -1.0, 1.0);
+    if (b < 0) {
+        c.r *= 1 + b;
+        c.g *= 1 + b;
+        c.b *= 1 + b;
+    } else if (b > 0) {
+        c.r += (1 - c.r) * b;
+        c.g += (1 - c.g) * b;
+        c.b += (1 - c.b) * b;
+    }
+    return c;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)) {
+    while (assetsDir_.size() > 1 && assetsDir_.back() == '/') assetsDir_.pop_back();
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        std::fprintf(stderr, "skelvane: PNG support is unavailable (%s)\n", IMG_GetError());
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [k, t] : images_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, e] : processed_)
+        if (e.info.texture) SDL_DestroyTexture(e.info.texture);
+    for (auto& [k, e] : lines_)
+        if (e.info.texture) SDL_DestroyTexture(e.info.texture);
+}
+
+std::string TextureCache::resolve(const std::string& path) const {
+    if (!path.empty() && path[0] == '/') return path;
+    if (assetsDir_.empty()) return path;
+    return assetsDir_ + "/" + path;
+}
+
+SDL_Surface* TextureCache::loadSurface(const std::string& path) {
+    const std::string full = resolve(path);
+    SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(full.c_str());
+    if (!raw) {
+        if (reported_.insert(path).second)
+            std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
+                         path.empty() ? "no file named" : IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+TextureInfo TextureCache::upload(SDL_Surface* s) {
+    TextureInfo info;
+    if (!s) return info;
+    info.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (info.texture) {
+        SDL_SetTextureBlendMode(info.texture, SDL_BLENDMODE_BLEND);
+        info.w = s->w;
+        info.h = s->h;
+    } else {
+        std::fprintf(stderr, "skelvane: cannot make a texture (%s)\n", SDL_GetError());
+    }
+    return info;
+}
+
+const TextureInfo* TextureCache::image(const std::string& path) {
+    auto it = images_.find(path);
+    if (it == images_.end()) {
+        SDL_Surface* s = loadSurface(path);
+        it = images_.emplace(path, upload(s)).first;
+        if (s) SDL_FreeSurface(s);
+    }
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const TextureInfo* TextureCache::processed(const std::string& path, double hue, double lighten) {
+    int hueDeg = static_cast<int>(std::lround(std::fmod(hue, 360.0)));
+    if (hueDeg < 0) hueDeg += 360;
+    const int lightPct = static_cast<int>(std::lround(clamp01(lighten) * 100));
+    if (hueDeg % 360 == 0 && lightPct == 0) return image(path);
+    if (!image(path)) return nullptr;
+
+    const auto key = std::make_tuple(path, hueDeg, lightPct);
+    auto it = processed_.find(key);
+    if (it == processed_.end()) {
+        SDL_Surface* s = loadSurface(path);
+        if (s) {
+            double m[9];
+            hueMatrix(hueDeg, m);
+            const double k = lightPct / 100.0;
+            SDL_LockSurface(s);
+            for (int y = 0; y < s->h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x) {
+                    const Uint32 p = row[x];
+                    const double r = ((p >> 16) & 255) / 255.0, g = ((p >> 8) & 255) / 255.0, b = (p & 255) / 255.0;
+                    double nr = clamp01(m[0] * r + m[1] * g + m[2] * b);
+                    double ng = clamp01(m[3] * r + m[4] * g + m[5] * b);
+                    double nb = clamp01(m[6] * r + m[7] * g + m[8] * b);
+                    nr += (1 - nr) * k;
+                    ng += (1 - ng) * k;
+                    nb += (1 - nb) * k;
+                    row[x] = (p & 0xFF000000u) | (Uint32(std::lround(nr * 255)) << 16) |
+                             (Uint32(std::lround(ng * 255)) << 8) | Uint32(std::lround(nb * 255));
+                }
+            }
+            SDL_UnlockSurface(s);
+        }
+        it = processed_.emplace(key, Entry{upload(s), frame_}).first;
+        if (s) SDL_FreeSurface(s);
+    }
+    it->second.lastUsed = frame_;
+    return it->second.info.texture ? &it->second.info : nullptr;
+}
+
+const TextureInfo* TextureCache::textLine(const std::string& line, int pixelSize, bool bold) {
+    if (line.empty()) return nullptr;
+    const auto key = std::make_tuple(line, pixelSize, bold);
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        SDL_Surface* s = FontLibrary::shared().renderLine(line, pixelSize, bold);
+        it = lines_.emplace(key, Entry{upload(s), frame_}).first;
+        if (s) SDL_FreeSurface(s);
+    }
+    it->second.lastUsed = frame_;
+    return it->second.info.texture ? &it->second.info : nullptr;
+}
+
+void TextureCache::endFrame() {
+    ++frame_;
+    auto sweep = [this](auto& map) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (frame_ - it->second.lastUsed > kKeepFrames) {
+                if (it->second.info.texture) SDL_DestroyTexture(it->second.info.texture);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    if (frame_ % 60 == 0) {
+        sweep(processed_);
+        sweep(lines_);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+// JSON-lines trace of observable events.
+#include "trace.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace eng {
+
+nlohmann::json jsonNumber(double v) {
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15) return static_cast<int64_t>(v);
+    return v;
+}
+
+Trace::~Trace() {
+    if (file_) std::fclose(file_);
+}
+
+bool Trace::open(const std::string& path) {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
+}
+
+void Trace::emit(const std::string& kind, nlohmann::json fields) {
+    if (!enabled()) return;
+    // Frame times are sums of 1000/60: round to the microsecond so frame 240 reads 4000.
+    const double now = now_ ? std::round(now_() * 1000.0) / 1000.0 : 0.0;
+    nlohmann::ordered_json line;
+    line["t"] = jsonNumber(now);
+    line["ev"] = kind;
+    if (fields.is_object())
+        for (auto& [k, v] : fields.items()) line[k] = v;
+    if (file_) {
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::fputs(text.c_str(), file_);
+        std::fputc('\n', file_);
+        std::fflush(file_);  // a crash still leaves every event before it on disk
+    }
+    if (observer) observer(nlohmann::json(line));
+}
+
+}  // namespace eng

@@ -1,0 +1,210 @@
+// The desktop window: a resizable SDL window showing the 320 × 480 canvas letterboxed, with the
+// mouse and touch fingers turned into canvas-point touches and a few keys into the game's keys.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "engine/backend.h"
+#include "engine/engine.h"
+#include "engine/render.h"
+
+namespace eng {
+
+namespace {
+
+// Canvas points -> pixels of an area of the given size: uniform scale, centred, bars elsewhere.
+Affine letterbox(double areaW, double areaH) {
+    const double s = std::min(areaW / Engine::kWidth, areaH / Engine::kHeight);
+    return {s, 0, 0, s, (areaW - Engine::kWidth * s) / 2, (areaH - Engine::kHeight * s) / 2};
+}
+
+const char* keyName(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return "back";
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+        case SDLK_F1: return "menu";
+        case SDLK_VOLUMEUP: return "volumeUp";
+        case SDLK_VOLUMEDOWN: return "volumeDown";
+        default: return nullptr;
+    }
+}
+
+class WindowBackend : public Backend {
+public:
+    WindowBackend(Engine& engine, const std::string& title) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // A touch must not also arrive as a mouse press, nor the mouse as a touch.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 720,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl_) {
+            std::fprintf(stderr, "skelvane: no accelerated renderer (%s); using the software one\n", SDL_GetError());
+            sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!sdl_) {
+            SDL_DestroyWindow(window_);
+            throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+        }
+        renderer_ = std::make_unique<Renderer>(sdl_, engine.assetPath(""));
+    }
+
+    ~WindowBackend() override {
+        renderer_.reset();  // its textures belong to sdl_
+        SDL_DestroyRenderer(sdl_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool pump(Engine& engine) override {
+        bool open = true;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                case SDL_APP_TERMINATING: open = false; break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown_ = true;
+                    queueWindowTouch(engine, 1, TouchPhase::Began, e.button.x, e.button.y);
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                    queueWindowTouch(engine, 1, TouchPhase::Moved, e.motion.x, e.motion.y);
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                        break;
+                    mouseDown_ = false;
+                    queueWindowTouch(engine, 1, TouchPhase::Ended, e.button.x, e.button.y);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: finger(engine, e.tfinger, e.type); break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: key(engine, e.key); break;
+                case SDL_WINDOWEVENT:
+                    // Losing the window mid-press would leave a touch hanging forever.
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelTouches(engine);
+                    break;
+                default: break;
+            }
+        }
+        return open;
+    }
+
+    void present(Engine& engine) override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        const Affine m = letterbox(w, h);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        // Anything drawn off the canvas stays in the bars' black.
+        const SDL_Rect canvas{int(std::lround(m.tx)), int(std::lround(m.ty)), int(std::lround(Engine::kWidth * m.a)),
+                              int(std::lround(Engine::kHeight * m.d))};
+        SDL_RenderSetClipRect(sdl_, &canvas);
+        if (engine.screen) renderer_->draw(*engine.screen, m);
+        SDL_RenderPresent(sdl_);
+    }
+
+    bool snapshot(Engine& engine, const std::string& pngPath) override { return renderSnapshotPng(engine, pngPath); }
+
+private:
+    // Window coordinates (not pixels: they differ on high-DPI screens) back to canvas points.
+    Point toCanvas(double wx, double wy) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return letterbox(w, h).inverse().apply({wx, wy});
+    }
+
+    void queueWindowTouch(Engine& engine, int id, TouchPhase phase, double wx, double wy) {
+        const Point p = toCanvas(wx, wy);
+        engine.input.queueTouch(id, phase, p.x, p.y);
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+            last_.erase(id);
+        else
+            last_[id] = p;
+    }
+
+    void finger(Engine& engine, const SDL_TouchFingerEvent& f, Uint32 type) {
+        if (f.touchId == SDL_MOUSE_TOUCHID) return;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        const double wx = f.x * w, wy = f.y * h;
+        const auto key = std::make_pair(f.touchId, f.fingerId);
+        auto it = fingers_.find(key);
+        if (type == SDL_FINGERDOWN) {
+            if (it != fingers_.end()) return;
+            int id = 2;  // the smallest id not in use; 1 is the mouse
+            while (usedIds_.count(id)) ++id;
+            usedIds_.insert(id);
+            fingers_[key] = id;
+            queueWindowTouch(engine, id, TouchPhase::Began, wx, wy);
+            return;
+        }
+        if (it == fingers_.end()) return;  // a finger that went down before we were looking
+        const int id = it->second;
+        if (type == SDL_FINGERMOTION) {
+            queueWindowTouch(engine, id, TouchPhase::Moved, wx, wy);
+        } else {
+            queueWindowTouch(engine, id, TouchPhase::Ended, wx, wy);
+            usedIds_.erase(id);
+            fingers_.erase(it);
+        }
+    }
+
+    void cancelTouches(Engine& engine) {
+        for (const auto& [id, p] : last_) engine.input.queueTouch(id, TouchPhase::Cancelled, p.x, p.y);
+        last_.clear();
+        fingers_.clear();
+        usedIds_.clear();
+        mouseDown_ = false;
+    }
+
+    void key(Engine& engine, const SDL_KeyboardEvent& k) {
+        const char* name = keyName(k.keysym.sym);
+        if (!name && k.keysym.scancode == SDL_SCANCODE_AC_BACK) name = "back";
+        if (!name) return;
+        if (k.type == SDL_KEYDOWN) {
+            // Held keys repeat; the game sees one down per press.
+            if (k.repeat || !keysDown_.insert(name).second) return;
+            engine.input.queueKey(name, "down");
+        } else {
+            if (!keysDown_.erase(name)) return;
+            engine.input.queueKey(name, "up");
+        }
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool mouseDown_ = false;
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+    std::set<int> usedIds_;
+    std::map<int, Point> last_;
+    std::set<std::string> keysDown_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeWindowBackend(Engine& engine, const std::string& title) {
+    try {
+        return std::make_unique<WindowBackend>(engine, title);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skelvane: %s\n", e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#include "match/hit_effects.h"
+
+#include "match/ball.h"
+#include "match/ball_trail.h"
+#include "shell/voices.h"
+
+namespace match {
+
+void HitPop(MatchState& s, const std::shared_ptr<eng::Sprite>& sprite, int lo, int hi) {
+    const double scale = s.rand(lo, hi) / 100.0;
+    eng::TweenParams up;
+    up.xScale = scale;
+    up.yScale = scale;
+    up.time = 150;
+    up.easing = eng::easing::outBounce;
+    s.tween(sprite, up);
+    eng::TweenParams back;
+    back.xScale = 0.5;
+    back.yScale = 0.5;
+    back.time = 150;
+    back.delay = 150;
+    s.tween(sprite, back);
+}
+
+void FlashHit(MatchState& s) {
+    eng::TweenParams on;
+    on.alpha = 0.25;
+    on.time = 30;
+    s.tween(s.HitFlash, on);
+    eng::TweenParams off;
+    off.alpha = 0;
+    off.time = 30;
+    off.delay = 30;
+    s.tween(s.HitFlash, off);
+}
+
+void HitShake(MatchState& s) {
+    struct Step {
+        int sign;
+        double time, delay;
+    };
+    constexpr Step steps[] = {{-1, 20, 0}, {1, 40, 20}, {-1, 40, 60}, {1, 40, 100}, {-1, 40, 140}, {0, 20, 180}};
+    for (const auto& st : steps) {
+        eng::TweenParams p;
+        p.y = st.sign == 0 ? 0.0 : st.sign * s.rand(3, 7);
+        p.time = st.time;
+        p.delay = st.delay;
+        s.tween(s.SceneGroup, p);
+    }
+}
+
+void TrailAndWhoosh(MatchState& s) {
+    if (BallType(s) == 1) {
+        SetTrail(s, s.TrailRate, 0, 0, 0);
+        return;
+    }
+    if (s.RallySpeed > WhooshThreshold(s)) {
+        game::PlayEffect(s.game, s.SoundOn, s.game.sounds.whooshSound, 5);
+        SetTrail(s, s.TrailRate / 30, 1, 1, 1);
+    } else {
+        SetTrail(s, 0, 1, 1, 1);
+    }
+}
+
+void HitSounds(MatchState& s, int character) {
+    if (!s.SoundOn) return;
+    auto& audio = *s.engine.audio;
+    audio.stop(6);
+    audio.stop(7);
+    audio.setVolume(6, 0.9);
+    game::PlayEffect(s.game, true, game::HitVoice(s.game, character), 6);
+    const auto& balls = s.game.sounds.ballSound;
+    const int k = s.rand(1, 3);
+    if (k < static_cast<int>(balls.size())) game::PlayEffect(s.game, true, balls[k], 7);
+}
+
+}  // namespace match

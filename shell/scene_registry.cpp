@@ -1,0 +1,55 @@
+#include "shell/scene_registry.h"
+
+#include <map>
+
+#include "engine/engine.h"
+#include "shell/loader_scene.h"
+#include "shell/more_scene.h"
+
+#if __has_include("match/match_scene.h")
+#include "match/match_scene.h"
+#define SKELVANE_HAS_MATCH_SCENE 1
+#endif
+
+namespace game {
+
+namespace {
+
+SceneFactory placeholder(const std::string& name) {
+    return [name](Game& g) { return makePlaceholderScene(g, name); };
+}
+
+// Each subsystem puts its factory in place of its placeholders here.
+std::map<std::string, SceneFactory> factories() {
+    std::map<std::string, SceneFactory> f;
+    for (const auto& name : SceneNames()) f[name] = placeholder(name);
+    f["loader"] = [](Game& g) { return makeLoaderScene(g); };
+    f["more"] = [](Game& g) { return makeMoreScene(g); };
+#ifdef SKELVANE_HAS_MATCH_SCENE
+    f["game"] = [](Game& g) { return makeMatchScene(g, false); };
+    f["gamex"] = [](Game& g) { return makeMatchScene(g, true); };
+#endif
+    return f;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SceneNames() {
+    static const std::vector<std::string> names{
+        "loader", "menu",      "game",   "gamex",     "continue",     "arcade",        "tournament",
+        "startnewt", "game2", "game2x", "continue2", "gametutorial", "gametutorialx", "more"};
+    return names;
+}
+
+SceneFactory SceneFactoryFor(const std::string& name) {
+    const auto f = factories();
+    auto it = f.find(name);
+    return it == f.end() ? SceneFactory{} : it->second;
+}
+
+void RegisterScenes(Game& game) {
+    for (auto& [name, factory] : factories())
+        game.engine.scenes->registerScene(name, [&game, factory] { return factory(game); });
+}
+
+}  // namespace game

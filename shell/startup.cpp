@@ -1,0 +1,63 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+
+#include "engine/services.h"
+#include "shell/advertising.h"
+#include "shell/back_key.h"
+#include "shell/default_settings.h"
+#include "shell/fireworks.h"
+#include "shell/scene_registry.h"
+#include "shell/sound_bank.h"
+
+#if __has_include("match/match_scene.h")
+#include "match/match_scene.h"
+#define SKELVANE_HAS_MATCH_SCENE 1
+#endif
+
+namespace game {
+
+void StartUp(eng::Engine& engine, Game& game, const std::string& firstScene) {
+    engine.services->system().setStatusBar(false);
+
+    // The engine has opened the scene manager and the store; the root group receives every scene.
+    game.rootGroup = eng::newGroup(engine.stage.get());
+    game.rootGroup->name = "rootGroup";
+    // Multitouch is always on in the engine's input.
+    game.IsAndroid = true;
+
+    // All later draws come from this generator; a fixed --seed wins over the clock so runs repeat.
+    const auto& opts = engine.options();
+    engine.random.seed(opts.seed ? *opts.seed : static_cast<uint64_t>(engine.wallClockSeconds()));
+
+    // Created after rootGroup, so the sparks fly above every scene, also through a cross-fade.
+    CreateFireworksLayer(game, *engine.stage);
+
+    LoadSoundBank(*engine.audio, game.sounds);
+
+    // The game-services client is the engine's; scenes start it and sign in (the menu).
+    (void)engine.services->gameServices();
+
+    eng::Box& box = game.scores();
+    WriteDefaultGroups(box);
+    SetUpAdvertising(game);
+    box.save();
+
+    InstallBackKey(game);
+
+    engine.scenes->setView(game.rootGroup);
+    RegisterScenes(game);
+
+    std::string first = firstScene;
+    if (!engine.scenes->has(first)) {
+        std::fprintf(stderr, "skelvane: no scene named \"%s\"; starting with \"loader\"\n", first.c_str());
+        first = "loader";
+    }
+#ifdef SKELVANE_HAS_MATCH_SCENE
+    // Entered directly, a match starts as the menu's single-match button would start it.
+    if (first == "game" || first == "gamex") PrepareSingleMatch(game);
+#endif
+    engine.scenes->gotoScene(first, eng::Transition::None);
+}
+
+}  // namespace game

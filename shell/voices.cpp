@@ -1,0 +1,64 @@
+#include "shell/voices.h"
+
+#include "shell/roster.h"
+
+namespace game {
+
+namespace {
+
+eng::Sound member(const std::vector<eng::Sound>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : nullptr;
+}
+
+const std::vector<eng::Sound>& setOf(const std::map<char, std::vector<eng::Sound>>& sets, char code) {
+    static const std::vector<eng::Sound> none;
+    auto it = sets.find(code);
+    return it == sets.end() ? none : it->second;
+}
+
+bool isHuman(char code) { return code == 'm' || code == 'f'; }
+
+}  // namespace
+
+eng::Sound Grunt(Game& game) { return member(game.sounds.slashsoundnil, game.engine.random.between(1, 4)); }
+
+eng::Sound HitVoice(Game& game, int character) {
+    if (game.engine.random.between(1, 2) == 2) return Grunt(game);
+    const auto& set = setOf(game.sounds.hitSets, characters(character).Gender);
+    if (set.size() < 2) return Grunt(game);  // a bank that failed to load: still a voice
+    return member(set, game.engine.random.between(1, static_cast<int>(set.size()) - 1));
+}
+
+eng::Sound PleasedVoice(Game& game, int character, int k) {
+    const char code = characters(character).Gender;
+    const auto& set = setOf(game.sounds.goalSets, code);
+    if (!isHuman(code)) return member(set, 1);
+    return member(set, k >= 1 && k <= 4 ? k : 1);
+}
+
+eng::Sound DisappointedVoice(Game& game, int character) {
+    const char code = characters(character).Gender;
+    return member(setOf(game.sounds.goalSets, code), isHuman(code) ? 5 : 2);
+}
+
+void PlayEffect(Game& game, bool soundOn, const eng::Sound& sound, int channel, int loops) {
+    if (!soundOn || !sound) return;
+    game.engine.audio->play(sound, {channel, loops, 0});
+}
+
+void PlayMusic(Game& game, bool musicOn, const eng::Sound& sound, int channel, int loops, double fadeInMs) {
+    if (!musicOn || !sound) return;
+    game.engine.audio->play(sound, {channel, loops, fadeInMs});
+}
+
+eng::Sound MatchTrack(const Game& game, double index) {
+    const int i = static_cast<int>(index);
+    return i == index ? member(game.sounds.music, i) : nullptr;
+}
+
+eng::Sound MenuTrack(const Game& game, double index) {
+    const int i = static_cast<int>(index);
+    return i == index ? member(game.sounds.menumusic, i) : nullptr;
+}
+
+}  // namespace game

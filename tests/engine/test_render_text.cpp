@@ -1,0 +1,155 @@
+// Text on screen: every script leaves ink, wrapping and alignment place it, emboss adds its passes,
+// and the whole screen goes to a PNG without a window.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/engine.h"
+#include "engine/text.h"
+#include "test_render_canvas.h"
+
+using namespace eng;
+using rendertest::Canvas;
+using rendertest::near;
+using rendertest::Rgba;
+
+namespace {
+
+bool lit(Rgba c) { return c.r > 100 || c.g > 100 || c.b > 100; }
+
+TEST(RenderText, EveryScriptLeavesInkInItsColour) {
+    Canvas canvas;
+    for (const char* s : {"日本語", "Русский", "English", "简体中文", "繁體中文"}) {
+        auto root = newGroup();
+        auto t = newText(root.get(), s, 160, 240, 24);
+        t->fill.color = {1, 1, 0, 1};
+        canvas.draw(*root);
+        const int ink = canvas.count(0, 0, 320, 480, lit);
+        EXPECT_GT(ink, 80) << s;
+        EXPECT_EQ(canvas.count(0, 0, 320, 480, [](Rgba c) { return c.b > 60; }), 0) << s << ": drawn yellow";
+        const SDL_Rect box = canvas.ink();
+        EXPECT_NEAR((box.x + box.w) / 2.0, 160, 3) << s << " is centred on its position";
+        // Glyphs have side bearings, so ink is a little narrower than the advance.
+        EXPECT_LE(box.w - box.x, t->measuredWidth() + 2) << s;
+        EXPECT_GE(box.w - box.x, 0.85 * t->measuredWidth()) << s;
+    }
+}
+
+TEST(RenderText, MissingGlyphsDoNotShowAsBoxesForJapanese) {
+    // The fallback face draws real glyphs: 日 has two closed rows of ink, unlike the empty-box glyph
+    // whose inside is blank. Compare against a single DejaVu-only character of the same size.
+    Canvas canvas;
+    auto root = newGroup();
+    newText(root.get(), "語", 160, 240, 48);
+    canvas.draw(*root);
+    const SDL_Rect b = canvas.ink();
+    // The middle of a missing-glyph box is empty; 語 has ink across its middle rows.
+    EXPECT_GT(canvas.count(b.x + 4, (b.y + b.h) / 2 - 4, b.w - 4, (b.y + b.h) / 2 + 4, lit), 10);
+}
+
+TEST(RenderText, WrappedCjkTakesSeveralLinesWithinTheBox) {
+    Canvas canvas;
+    auto root = newGroup();
+    auto t = newText(root.get(), "今日はいい天気ですね。テニスをしましょう。", 160, 240, 14, false, 80);
+    canvas.draw(*root);
+    const SDL_Rect box = canvas.ink();
+    EXPECT_GE(box.x, 120 - 1);
+    EXPECT_LE(box.w, 200 + 1);
+    EXPECT_GE(box.h - box.y, 3 * 14) << "several lines";
+    EXPECT_NEAR(box.h - box.y, t->measuredHeight(), 8);
+}
+
+TEST(RenderText, AlignmentWithinTheBox) {
+    Canvas canvas;
+    struct Case {
+        Align align;
+        int left, right;  // expected ink edges (within a few pixels)
+    };
+    // A 200-wide box centred at 160: 60..260.
+    for (const Case c : {Case{Align::Left, 60, -1}, Case{Align::Right, -1, 260}}) {
+        auto root = newGroup();
+        newText(root.get(), "Hi", 160, 240, 20, false, 200, c.align);
+        canvas.draw(*root);
+        const SDL_Rect box = canvas.ink();
+        if (c.left >= 0) {
+            EXPECT_NEAR(box.x, c.left, 4);
+        } else {
+            EXPECT_NEAR(box.w, c.right, 4);
+        }
+    }
+}
+
+TEST(RenderText, EmbossDrawsHighlightBelowRightAndShadowAboveLeft) {
+    Canvas canvas;
+    auto root = newGroup();
+    auto back = newRect(root.get(), 160, 240, 320, 480);
+    back->fill.color = {0.5, 0.5, 0.5, 1};
+    auto t = newEmbossedText(root.get(), "H", 160, 240, 40, true);
+    t->fill.color = {0, 0, 1, 1};
+    t->highlight = {1, 0, 0, 1};
+    t->shadow = {0, 1, 0, 1};
+    canvas.draw(*root);
+    const int red = canvas.count(0, 0, 320, 480, [](Rgba c) { return c.r > 150 && c.g < 100 && c.b < 100; });
+    const int green = canvas.count(0, 0, 320, 480, [](Rgba c) { return c.g > 150 && c.r < 100 && c.b < 100; });
+    EXPECT_GT(red, 10);
+    EXPECT_GT(green, 10);
+    // Find the blue stroke's right edge on the middle row: the highlight shows just right of it.
+    int right = -1;
+    for (int x = 0; x < 320; ++x)
+        if (near(canvas.at(x, 240), 0, 0, 255, 40)) right = x;
+    ASSERT_GT(right, 0);
+    EXPECT_GT(canvas.at(right + 1, 240).r, 150);
+
+    // At zero alpha the passes vanish.
+    t->highlightAlpha = 0;
+    t->shadowAlpha = 0;
+    canvas.draw(*root);
+    EXPECT_EQ(canvas.count(0, 0, 320, 480, [](Rgba c) { return c.r > 200 && c.g < 60; }), 0);
+}
+
+TEST(RenderText, TextStaysSharpAtAHigherPixelScale) {
+    // Drawn at 3 pixels a point the text is rasterised larger, not blown up: about 3 times the ink.
+    Canvas small(320, 480), large(960, 1440);
+    auto root = newGroup();
+    newText(root.get(), "Sharp", 160, 240, 16);
+    small.draw(*root);
+    large.draw(*root, Affine::scale(3, 3));
+    const SDL_Rect a = small.ink(), b = large.ink();
+    EXPECT_NEAR(double(b.w - b.x) / (a.w - a.x), 3, 0.3);
+    // A blown-up raster has 3-pixel steps; a fresh one has many more distinct grey levels.
+    std::set<int> levelsLarge;
+    for (int y = b.y; y < b.h; ++y)
+        for (int x = b.x; x < b.w; ++x) levelsLarge.insert(large.at(x, y).r);
+    EXPECT_GT(levelsLarge.size(), 40u);
+}
+
+TEST(RenderSnapshot, EngineScreenGoesToA320By480Png) {
+    const auto dir = rendertest::tempDir("snapshot");
+    EngineOptions opts;
+    opts.dataDir = (dir / "data").string();
+    opts.assetsDir = dir.string();
+    Engine engine(opts);
+    auto r = newRect(engine.stage.get(), 10, 10, 20, 20);
+    r->fill.color = {1, 0, 0, 1};
+    auto card = newRect(engine.overlay.get(), 15, 15, 10, 10);  // the overlay draws above the stage
+    card->fill.color = {0, 0, 1, 1};
+    const std::string png = (dir / "shot.png").string();
+    ASSERT_TRUE(renderSnapshotPng(engine, png));
+    SDL_Surface* s = IMG_Load(png.c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(argb->w, 320);
+    EXPECT_EQ(argb->h, 480);
+    auto pixel = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(2, 2), 0xFF0000u);
+    EXPECT_EQ(pixel(15, 15), 0x0000FFu);
+    EXPECT_EQ(pixel(40, 40), 0x000000u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(renderSnapshotPng(engine, (dir / "no" / "such" / "dir.png").string()));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// A headless engine with the game started in a fresh data directory, and a record of the trace.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+
+namespace shelltest {
+
+inline std::string freshDir(const std::string& tag) {
+    static int n = 0;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("skelvane_shell_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+struct Running {
+    explicit Running(const std::string& dataDir, std::map<std::string, std::string> services = {},
+                     uint64_t seed = 7) {
+        eng::EngineOptions o;
+        o.headless = true;
+        o.dataDir = dataDir;
+        o.seed = seed;
+        o.services = std::move(services);
+        engine = std::make_unique<eng::Engine>(o);
+        engine->trace.observer = [this](const nlohmann::json& j) { events.push_back(j); };
+        game = std::make_unique<game::Game>(*engine);
+    }
+    ~Running() {
+        game.reset();
+        engine.reset();
+    }
+    void start(const std::string& first = "loader") { game::StartUp(*engine, *game, first); }
+    void runMs(double ms) {
+        const double until = engine->clock.now() + ms;
+        while (engine->clock.now() < until - 1e-6) engine->frame();
+    }
+    void runUntilMs(double t) {
+        while (engine->clock.now() < t - 1e-6) engine->frame();
+    }
+    std::vector<nlohmann::json> of(const std::string& ev) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& e : events)
+            if (e.value("ev", "") == ev) out.push_back(e);
+        return out;
+    }
+    std::vector<std::string> scenesEntered() const {
+        std::vector<std::string> out;
+        for (const auto& e : of("scene")) out.push_back(e.value("name", ""));
+        return out;
+    }
+
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<game::Game> game;
+    std::vector<nlohmann::json> events;
+};
+
+inline void writeBox(const std::string& dataDir, const nlohmann::json& content) {
+    std::ofstream(dataDir + "/scores.json") << content.dump();
+}
+
+}  // namespace shelltest
