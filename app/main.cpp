@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skelvane: unknown scene '%s'\n", first.c_str());
         return 2;
     }
+    // Start-up is a safe point: the first scene is built now, at 0 ms, so its timeline counts from
+    // the launch (the splash's 4000 ms hand-over happens at 4000 on the clock).
+    engine.scenes->update(0);
 
     return opts->headless ? app::runHeadless(engine, *backend, script, opts->frames) : app::runWindow(engine, *backend);
 }

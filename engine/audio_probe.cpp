@@ -1,5 +1,6 @@
 // Sound lengths read from the files themselves, so the silent mixer needs no decoder or device:
 // WAV from its format and data chunks, MP3 by walking its frame headers.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@ namespace eng {
 
 namespace {
 
+uint32_t be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 
 std::optional<double> wavLength(const std::vector<uint8_t>& b) {
@@ -94,26 +96,37 @@ std::optional<double> mp3Length(const std::vector<uint8_t>& b) {
     double seconds = 0;
     bool firstFrame = true;
     long frames = 0;
+    long trimSamples = 0;  // the encoder's delay and end padding, when its info frame gives them
+    int rate = first.rate;
     while (pos + 4 <= b.size()) {
         const Mp3Frame f = mp3Header(b.data() + pos);
         if (!f.bytes || pos + f.bytes > b.size()) break;
-        // An encoder's info frame ("Xing"/"Info"/"VBRI") holds no sound.
+        // An encoder's info frame ("Xing"/"Info") holds no sound.
         bool info = false;
         if (firstFrame) {
             const size_t end = pos + std::min<size_t>(f.bytes, 64);
-            for (size_t i = pos + 4; i + 4 <= end; ++i)
-                if (!std::memcmp(&b[i], "Xing", 4) || !std::memcmp(&b[i], "Info", 4) || !std::memcmp(&b[i], "VBRI", 4))
-                    info = true;
+            for (size_t i = pos + 4; i + 8 <= end && !info; ++i) {
+                if (std::memcmp(&b[i], "Xing", 4) && std::memcmp(&b[i], "Info", 4)) continue;
+                info = true;
+                const uint32_t flags = be32(&b[i + 4]);
+                size_t q = i + 8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) +
+                           ((flags & 8) ? 4 : 0);
+                if (q + 24 <= pos + f.bytes && (!std::memcmp(&b[q], "LAME", 4) || !std::memcmp(&b[q], "Lavc", 4) ||
+                                                !std::memcmp(&b[q], "Lavf", 4)))
+                    trimSamples = ((b[q + 21] << 4) | (b[q + 22] >> 4)) + (((b[q + 22] & 0xF) << 8) | b[q + 23]);
+            }
         }
         firstFrame = false;
         if (!info) {
             seconds += double(f.samples) / f.rate;
+            rate = f.rate;
             ++frames;
         }
         pos += f.bytes;
     }
     if (frames == 0) return std::nullopt;
-    return seconds * 1000.0;
+    const double trimmed = seconds - double(trimSamples) / rate;
+    return (trimmed > 0 ? trimmed : seconds) * 1000.0;
 }
 
 }  // namespace

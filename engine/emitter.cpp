@@ -39,6 +39,8 @@ bool readColor(const nlohmann::json& j, const char* key, Color& out, bool* prese
 
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
+constexpr double kMaxFillJump = 60;  // points per frame; beyond this the emitter was moved, not flown
+
 }  // namespace
 
 bool EffectDef::parse(const std::string& text, EffectDef& out, std::string& error) {
@@ -143,9 +145,8 @@ Affine Emitter::toSpace() const {
     return m;
 }
 
-void Emitter::emitOne(const Affine& m) {
+void Emitter::emitOne(Point origin) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const Point origin = m.apply({0, 0});
     const double dir = (def_.angle + (unit(gen_) - 0.5) * def_.spread) * M_PI / 180.0;
     const double speed = std::max(0.0, def_.speed + (unit(gen_) * 2 - 1) * def_.speedVariance);
     Particle p;
@@ -201,13 +202,23 @@ void Emitter::update(double ms) {
     particles_.resize(keep);
 
     const Affine m = toSpace();
+    const Point origin = m.apply({0, 0});
     if (running_ && rate_ > 0) {
         due_ += rate_ * dt;
-        while (due_ >= 1) {
-            due_ -= 1;
-            if (particles_.size() < static_cast<size_t>(def_.maxParticles)) emitOne(m);
+        const int n = static_cast<int>(due_);
+        due_ -= n;
+        // Several particles in one frame are spread along the way the emitter came, so a fast ball
+        // leaves a line rather than a row of blobs; a jump (a teleport to the serve spot) is not filled.
+        const double jx = origin.x - lastOrigin_.x, jy = origin.y - lastOrigin_.y;
+        const bool fill = hasLast_ && jx * jx + jy * jy < kMaxFillJump * kMaxFillJump;
+        for (int k = 1; k <= n; ++k) {
+            if (particles_.size() >= static_cast<size_t>(def_.maxParticles)) break;
+            const double t = fill ? double(k) / n : 1.0;
+            emitOne({lastOrigin_.x + jx * t, lastOrigin_.y + jy * t});
         }
     }
+    lastOrigin_ = origin;
+    hasLast_ = true;
 
     const double det = m.a * m.d - m.b * m.c;
     const double scale = std::sqrt(std::fabs(det));

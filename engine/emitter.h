@@ -79,7 +79,7 @@ private:
         Color color;
     };
     Affine toSpace() const;  // the emitter's own coordinates -> particle space
-    void emitOne(const Affine& m);
+    void emitOne(Point origin);  // one particle at origin, in particle space
     void place(Particle& p, const Affine& inv, double invScale);
 
     EffectDef def_;
@@ -87,6 +87,8 @@ private:
     Color startColor_;
     bool running_ = true;
     double due_ = 0;
+    Point lastOrigin_;
+    bool hasLast_ = false;
     std::vector<Particle> particles_;
     std::mt19937_64 gen_;
     Handle frame_;

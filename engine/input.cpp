@@ -120,6 +120,11 @@ void Input::dispatchTouch(const Queued& q, double now) {
         auto obj = it->second.lock();
         if (obj && !obj->removed()) {
             if (ending) focus_.erase(q.id);
+            // A scene on its way out keeps its focus but hears nothing more.
+            if (isInputBlocked && isInputBlocked(obj.get())) {
+                finish();
+                return;
+            }
             e.target = obj.get();
             obj->dispatchTouch(e);
             finish();

@@ -24,6 +24,12 @@ double scaleOf(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m
 
 }  // namespace
 
+Affine letterbox(double areaWidth, double areaHeight) {
+    constexpr double kCanvasW = 320, kCanvasH = 480;
+    const double s = std::min(areaWidth / kCanvasW, areaHeight / kCanvasH);
+    return {s, 0, 0, s, (areaWidth - kCanvasW * s) / 2, (areaHeight - kCanvasH * s) / 2};
+}
+
 Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir)
     : sdl_(renderer), textures_(renderer, std::move(assetsDir)) {}
 
@@ -113,12 +119,11 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent, double
         }
         case Kind::Image: {
             const auto& img = static_cast<const Image&>(obj);
-            Color c;
-            const TextureInfo* tex = effectTexture(obj, img.path, alpha, c);
-            if (!tex) break;
-            const double w = img.width > 0 ? img.width : tex->w, h = img.height > 0 ? img.height : tex->h;
+            const ImageFill f = imageFill(obj, img.path, alpha);
+            if (!f.tex) break;
+            const double w = img.width > 0 ? img.width : f.tex->w, h = img.height > 0 ? img.height : f.tex->h;
             const double l = -img.anchorX * w, t = -img.anchorY * h;
-            drawTextured(*tex, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, 0, 0, 1, 1, m, c);
+            drawImageFill(f, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, 0, 0, 1, 1, m);
             break;
         }
         case Kind::Sprite:
@@ -133,18 +138,29 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent, double
     }
 }
 
-const TextureInfo* Renderer::effectTexture(const DisplayObject& obj, const std::string& path, double alpha,
-                                           Color& c) {
+Renderer::ImageFill Renderer::imageFill(const DisplayObject& obj, const std::string& path, double alpha) {
+    ImageFill f;
     const double b = std::clamp(obj.effect.brightness, -1.0, 1.0);
-    const TextureInfo* tex = textures_.processed(path, obj.effect.hue, std::max(b, 0.0));
+    f.tex = textures_.hueShifted(path, obj.effect.hue);
     // Darkening is a plain multiply, which the vertex colour does for free.
     const double k = b < 0 ? 1 + b : 1;
-    c = obj.fill.color;
-    c.r *= k;
-    c.g *= k;
-    c.b *= k;
-    c.a *= alpha;
-    return tex;
+    f.color = obj.fill.color;
+    f.color.r *= k;
+    f.color.g *= k;
+    f.color.b *= k;
+    f.color.a *= alpha;
+    if (b > 0 && f.tex) {
+        f.mask = textures_.whiteMask(path);
+        f.lighten = b;
+    }
+    return f;
+}
+
+void Renderer::drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, double l, double t, double w,
+                             double h, double u0, double v0, double u1, double v1, const Affine& m) {
+    if (!f.tex) return;
+    drawTextured(*f.tex, poly, l, t, w, h, u0, v0, u1, v1, m, f.color);
+    if (f.mask) drawTextured(*f.mask, poly, l, t, w, h, u0, v0, u1, v1, m, {1, 1, 1, f.color.a * f.lighten});
 }
 
 void Renderer::drawShape(const DisplayObject& obj, const std::vector<Vec>& outline, double l, double t, double w,
@@ -166,11 +182,10 @@ void Renderer::drawShape(const DisplayObject& obj, const std::vector<Vec>& outli
         addFan(nullptr, verts);
         return;
     }
-    Color c;
-    const TextureInfo* tex = effectTexture(obj, p.image, alpha, c);
-    if (!tex || w <= 0 || h <= 0) return;
+    const ImageFill f = imageFill(obj, p.image, alpha);
+    if (!f.tex || w <= 0 || h <= 0) return;
     if (!p.repeat) {
-        drawTextured(*tex, outline, l, t, w, h, 0, 0, 1, 1, m, c);
+        drawImageFill(f, outline, l, t, w, h, 0, 0, 1, 1, m);
         return;
     }
     // Tiles of (scaleX × width) × (scaleY × height), one centred on the shape, each clipped to it.
@@ -181,7 +196,7 @@ void Renderer::drawShape(const DisplayObject& obj, const std::vector<Vec>& outli
     const double y0 = cy - th / 2 - std::ceil((h / 2 - th / 2) / th) * th;
     const int nx = static_cast<int>(std::ceil((l + w - x0) / tw)), ny = static_cast<int>(std::ceil((t + h - y0) / th));
     if (double(nx) * ny > kMaxTiles) {
-        drawTextured(*tex, outline, l, t, w, h, 0, 0, 1, 1, m, c);  // too fine to tile: stretch instead
+        drawImageFill(f, outline, l, t, w, h, 0, 0, 1, 1, m);  // too fine to tile: stretch instead
         return;
     }
     for (int j = 0; j < ny; ++j)
@@ -216,7 +231,7 @@ void Renderer::drawShape(const DisplayObject& obj, const std::vector<Vec>& outli
             clip([r = tl + tw](const Vec& v) { return v.x <= r; }, atX(tl + tw));
             clip([tt](const Vec& v) { return v.y >= tt; }, atY(tt));
             clip([b = tt + th](const Vec& v) { return v.y <= b; }, atY(tt + th));
-            if (poly.size() >= 3) drawTextured(*tex, poly, tl, tt, tw, th, 0, 0, 1, 1, m, c);
+            if (poly.size() >= 3) drawImageFill(f, poly, tl, tt, tw, th, 0, 0, 1, 1, m);
         }
 }
 
@@ -248,25 +263,28 @@ void Renderer::drawTextured(const TextureInfo& tex, const std::vector<Vec>& poly
     verts.reserve(poly.size());
     for (const auto& q : poly) {
         const Point pt = m.apply({q.x, q.y});
-        const double u = u0 + (q.x - l) / w * (u1 - u0), v = v0 + (q.y - t) / h * (v1 - v0);
+        // Clamped: coordinates past the texture's edge are not safe with every SDL renderer.
+        const double u = clamp01(u0 + (q.x - l) / w * (u1 - u0)), v = clamp01(v0 + (q.y - t) / h * (v1 - v0));
         verts.push_back({{float(pt.x), float(pt.y)}, sc, {float(u), float(v)}});
     }
     addFan(tex.texture, verts);
 }
 
 void Renderer::drawSprite(const Sprite& s, const Affine& m, double alpha) {
-    Color c;
-    const TextureInfo* tex = effectTexture(s, s.sheet.path, alpha, c);
-    if (!tex) return;
+    const ImageFill f = imageFill(s, s.sheet.path, alpha);
+    if (!f.tex) return;
+    const TextureInfo* tex = f.tex;
     const int fw = s.sheet.frameWidth > 0 ? s.sheet.frameWidth : tex->w;
     const int fh = s.sheet.frameHeight > 0 ? s.sheet.frameHeight : tex->h;
-    const int cols = std::max(1, tex->w / fw);
-    const int frame = std::max(1, s.sheetFrame()) - 1;
+    const int cols = std::max(1, tex->w / fw), rows = std::max(1, tex->h / fh);
+    // A frame number past the sheet shows its last frame rather than pixels outside it.
+    const int frame = std::clamp(s.sheetFrame(), 1, cols * rows) - 1;
     const double px = (frame % cols) * fw, py = (frame / cols) * fh;
     const double w = s.width > 0 ? s.width : fw, h = s.height > 0 ? s.height : fh;
     const double l = -s.anchorX * w, t = -s.anchorY * h;
-    drawTextured(*tex, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, px / tex->w, py / tex->h,
-                 (px + fw) / tex->w, (py + fh) / tex->h, m, c);
+    // Half a texel in from the frame's edge, so smooth scaling never samples the neighbouring frame.
+    drawImageFill(f, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, (px + 0.5) / tex->w,
+                  (py + 0.5) / tex->h, (px + fw - 0.5) / tex->w, (py + fh - 0.5) / tex->h, m);
 }
 
 void Renderer::drawText(const Text& t, const Affine& m, double alpha) {
@@ -286,11 +304,15 @@ void Renderer::drawText(const Text& t, const Affine& m, double alpha) {
 
 void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
     if (c.a <= 0 || t.fontSize <= 0) return;
-    const TextLayout layout = FontLibrary::shared().layout(t.text(), t.fontSize, t.bold, t.wrapWidth);
-    const TextBox box = textBox(t);
+    const TextLayout& layout = FontLibrary::shared().layout(t.text(), t.fontSize, t.bold, t.wrapWidth);
+    const TextBox box = textBox(t, layout);
     const double l = -t.anchorX * box.width, top = -t.anchorY * box.height;
-    // Rasterised at the output's pixel size, laid out in points.
-    const int px = std::max(1, static_cast<int>(std::lround(t.fontSize * pixelScale_)));
+    // Rasterised at the output's pixel size, laid out in points. Text enlarged in the tree gets a
+    // finer raster too, in steps of √2 so a growing tween makes only a handful of textures.
+    double raster = pixelScale_;
+    const double grown = scaleOf(m) / pixelScale_;
+    if (grown > 100) raster *= std::pow(2.0, std::ceil(std::log2(std::min(grown, 8.0)) * 2) / 2);
+    const int px = std::max(1, static_cast<int>(std::lround(t.fontSize * raster)));
     const double toPoints = t.fontSize / px;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextureInfo* tex = textures_.textLine(layout.lines[i].text, px, t.bold);

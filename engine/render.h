@@ -54,8 +54,17 @@ private:
     void drawSprite(const Sprite& s, const Affine& m, double alpha);
     void drawText(const Text& t, const Affine& m, double alpha);
     void drawTextPass(const Text& t, const Affine& m, Color c);
-    // The texture an object's image is drawn with after its fill effect, and the vertex colour.
-    const TextureInfo* effectTexture(const DisplayObject& obj, const std::string& path, double alpha, Color& c);
+    // An object's image after its fill effect: the texture with its vertex colour (tint, darkening
+    // and alpha), and for lightening a white mask drawn over it at the given strength.
+    struct ImageFill {
+        const TextureInfo* tex = nullptr;
+        const TextureInfo* mask = nullptr;
+        Color color;
+        double lighten = 0;
+    };
+    ImageFill imageFill(const DisplayObject& obj, const std::string& path, double alpha);
+    void drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, double l, double t, double w, double h,
+                       double u0, double v0, double u1, double v1, const Affine& m);
 
     void addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts);
     void addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni);
@@ -69,6 +78,9 @@ private:
     std::vector<SDL_Vertex> batchVerts_;
     std::vector<int> batchIdx_;
 };
+
+// Canvas points -> pixels of an output area: uniform scale, centred, black bars where the aspect differs.
+Affine letterbox(double areaWidth, double areaHeight);
 
 // Renders engine.screen into a 320 × 480 PNG with SDL's software renderer (no window needed).
 bool renderSnapshotPng(Engine& engine, const std::string& pngPath);

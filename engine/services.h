@@ -27,6 +27,10 @@ namespace eng {
 
 class Engine;
 
+// In headless runs nobody closes a card: interstitials, game-services screens and the share sheet
+// close by themselves after this long on the virtual clock (a rewarded video runs 2000 ms).
+constexpr double kHeadlessCardMs = 1000;
+
 // ---- Advertising: banner and interstitial network ----
 struct AdEvent {
     std::string phase;     // "init", "loaded", "failed", "displayed", "closed", "hidden"

@@ -14,7 +14,7 @@ constexpr const char* kBox = "gameservices";
 
 class GameServicesStandIn final : public Part<GameServices> {
 public:
-    explicit GameServicesStandIn(Hub& hub) : hub_(hub), mode_(hub.option("services", "connected")) {}
+    explicit GameServicesStandIn(Hub& hub) : hub_(hub), mode_(modeOf(hub.option("services", "connected"))) {}
 
     Handle init(GameServicesCallback done) override {
         hub_.trace("gs.init", {{"mode", mode_}});
@@ -75,6 +75,9 @@ public:
     }
 
 private:
+    static std::string modeOf(const std::string& v) {
+        return v == "offline" || v == "fail" ? v : "connected";  // anything else was reported; the default holds
+    }
     Box* box() const { return hub_.engine.store ? &hub_.engine.store->box(kBox) : nullptr; }
 
     Handle reply(const std::string& name, GameServicesCallback done, const std::string& error,

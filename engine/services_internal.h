@@ -77,9 +77,6 @@ private:
     std::shared_ptr<Text> body_;
 };
 
-// How long a card waits, on the virtual clock, before it answers by itself in headless runs.
-constexpr double kHeadlessCardMs = 1000;
-
 // What every stand-in adds to its interface for the hub.
 class StandIn {
 public:

@@ -18,7 +18,7 @@ bool renderSnapshotPng(Engine& engine, const std::string& pngPath) {
     bool ok = false;
     if (SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface)) {
         {
-            Renderer renderer(sw, engine.assetPath(""));
+            Renderer renderer(sw, engine.options().assetsDir);
             SDL_SetRenderDrawColor(sw, 0, 0, 0, 255);
             SDL_RenderClear(sw);
             if (engine.screen) renderer.draw(*engine.screen, Affine{});

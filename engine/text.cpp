@@ -120,6 +120,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
+    if (TTF_WasInit() == 0) return;  // someone shut SDL_ttf down already; the fonts went with it
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
     // TTF_Quit is left to process exit: other libraries may share SDL_ttf.
@@ -191,7 +192,7 @@ double FontLibrary::measure(const std::string& line, double fontSize, bool bold)
     return measurePixels(line, px, bold) / kLayoutScale;
 }
 
-TextLayout FontLibrary::layout(const std::string& utf8, double fontSize, bool bold, double wrapWidth) {
+const TextLayout& FontLibrary::layout(const std::string& utf8, double fontSize, bool bold, double wrapWidth) {
     const auto key = std::make_tuple(utf8, fontSize, bold, wrapWidth);
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
 
@@ -269,20 +270,23 @@ TextLayout FontLibrary::layout(const std::string& utf8, double fontSize, bool bo
     out.height = out.lines.size() * out.lineAdvance;
 
     if (layouts_.size() >= kMaxCachedLayouts) layouts_.clear();
-    layouts_.emplace(key, out);
-    return out;
+    return layouts_.emplace(key, std::move(out)).first->second;
 }
 
 SDL_Surface* FontLibrary::renderLine(const std::string& line, int pixelSize, bool bold) {
     if (line.empty() || !ttfReady_) return nullptr;
     const auto runs = splitRuns(line, pixelSize, bold);
     if (runs.empty()) return nullptr;
-    // Runs of different faces share one baseline: the deepest ascent of the faces used.
+    // Every line shares one baseline, the deepest ascent of the faces in the chain, so lines with
+    // and without CJK characters sit alike.
     int ascent = 0, descent = 0, width = 0;
+    for (const auto& face : bold ? boldFaces_ : regular_)
+        if (auto* f = font(face, pixelSize)) {
+            ascent = std::max(ascent, TTF_FontAscent(f));
+            descent = std::max(descent, -TTF_FontDescent(f));
+        }
     std::vector<SDL_Surface*> parts;
     for (const auto& run : runs) {
-        ascent = std::max(ascent, TTF_FontAscent(run.font));
-        descent = std::max(descent, -TTF_FontDescent(run.font));
         SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
         parts.push_back(s);
         if (s) width += s->w;
@@ -309,7 +313,10 @@ SDL_Surface* FontLibrary::renderLine(const std::string& line, int pixelSize, boo
 }
 
 TextBox textBox(const Text& t) {
-    const TextLayout l = FontLibrary::shared().layout(t.text(), t.fontSize, t.bold, t.wrapWidth);
+    return textBox(t, FontLibrary::shared().layout(t.text(), t.fontSize, t.bold, t.wrapWidth));
+}
+
+TextBox textBox(const Text& t, const TextLayout& l) {
     TextBox box;
     box.width = t.wrapWidth > 0 ? t.wrapWidth : l.width;
     box.height = t.height > 0 ? t.height : l.height;

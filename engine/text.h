@@ -36,6 +36,7 @@ struct TextBox {
     double width = 0, height = 0;
 };
 TextBox textBox(const Text& t);
+TextBox textBox(const Text& t, const TextLayout& layout);  // with its layout at hand
 
 // Decoding and classification used by the layout, exposed for tests.
 std::vector<char32_t> decodeUtf8(const std::string& s);
@@ -55,7 +56,8 @@ public:
     // fonts (a cache of opened files, not game state) live here.
     static FontLibrary& shared();
 
-    TextLayout layout(const std::string& utf8, double fontSize, bool bold, double wrapWidth);
+    // Valid until the next call (the cache may be emptied when it grows large).
+    const TextLayout& layout(const std::string& utf8, double fontSize, bool bold, double wrapWidth);
     double measure(const std::string& line, double fontSize, bool bold);  // one line, points
 
     // A white line of text at pixelSize (in pixels), with transparent background: the caller

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "engine/display.h"
 #include "engine/text.h"
@@ -75,7 +76,9 @@ SDL_Surface* TextureCache::loadSurface(const std::string& path) {
     const std::string full = resolve(path);
     SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(full.c_str());
     if (!raw) {
-        if (reported_.insert(path).second)
+        // One line per file for the whole run, however many renderers (snapshots) ask for it.
+        static std::set<std::string> reported;
+        if (reported.insert(full).second)
             std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
                          path.empty() ? "no file named" : IMG_GetError());
         return nullptr;
@@ -109,33 +112,37 @@ const TextureInfo* TextureCache::image(const std::string& path) {
     return it->second.texture ? &it->second : nullptr;
 }
 
-const TextureInfo* TextureCache::processed(const std::string& path, double hue, double lighten) {
+const TextureInfo* TextureCache::hueShifted(const std::string& path, double hue) {
     int hueDeg = static_cast<int>(std::lround(std::fmod(hue, 360.0)));
     if (hueDeg < 0) hueDeg += 360;
-    const int lightPct = static_cast<int>(std::lround(clamp01(lighten) * 100));
-    if (hueDeg % 360 == 0 && lightPct == 0) return image(path);
-    if (!image(path)) return nullptr;
+    if (hueDeg % 360 == 0) return image(path);
+    return variant(path, hueDeg % 360, false);
+}
 
-    const auto key = std::make_tuple(path, hueDeg, lightPct);
+const TextureInfo* TextureCache::whiteMask(const std::string& path) { return variant(path, 0, true); }
+
+const TextureInfo* TextureCache::variant(const std::string& path, int hueDeg, bool mask) {
+    if (!image(path)) return nullptr;
+    const auto key = std::make_tuple(path, hueDeg, mask);
     auto it = processed_.find(key);
     if (it == processed_.end()) {
         SDL_Surface* s = loadSurface(path);
         if (s) {
             double m[9];
             hueMatrix(hueDeg, m);
-            const double k = lightPct / 100.0;
             SDL_LockSurface(s);
             for (int y = 0; y < s->h; ++y) {
                 auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
                 for (int x = 0; x < s->w; ++x) {
                     const Uint32 p = row[x];
+                    if (mask) {
+                        row[x] = (p & 0xFF000000u) | 0x00FFFFFFu;
+                        continue;
+                    }
                     const double r = ((p >> 16) & 255) / 255.0, g = ((p >> 8) & 255) / 255.0, b = (p & 255) / 255.0;
-                    double nr = clamp01(m[0] * r + m[1] * g + m[2] * b);
-                    double ng = clamp01(m[3] * r + m[4] * g + m[5] * b);
-                    double nb = clamp01(m[6] * r + m[7] * g + m[8] * b);
-                    nr += (1 - nr) * k;
-                    ng += (1 - ng) * k;
-                    nb += (1 - nb) * k;
+                    const double nr = clamp01(m[0] * r + m[1] * g + m[2] * b);
+                    const double ng = clamp01(m[3] * r + m[4] * g + m[5] * b);
+                    const double nb = clamp01(m[6] * r + m[7] * g + m[8] * b);
                     row[x] = (p & 0xFF000000u) | (Uint32(std::lround(nr * 255)) << 16) |
                              (Uint32(std::lround(ng * 255)) << 8) | Uint32(std::lround(nb * 255));
                 }

@@ -1,9 +1,8 @@
 #pragma once
-// Textures one renderer draws with: asset images (loaded once), their colour-processed copies
-// (hue shift, lightening) and rasterised text lines. Processed copies and text lines that go
+// Textures one renderer draws with: asset images (loaded once), their processed copies (hue
+// shifted, or a white mask for lightening) and rasterised text lines. Processed copies and text lines that go
 // unused for a while are freed, so changing texts (counters) do not pile up.
 #include <map>
-#include <set>
 #include <string>
 #include <tuple>
 
@@ -39,9 +38,11 @@ public:
 
     // nullptr when the file cannot be loaded (reported once per file on stderr).
     const TextureInfo* image(const std::string& path);
-    // The image with its hue shifted and lightened by `lighten` in [0, 1]; darkening is left to
-    // the vertex colour. Returns the plain image when there is nothing to process.
-    const TextureInfo* processed(const std::string& path, double hue, double lighten);
+    // The image with its hue shifted (the plain image at 0°). Hue is rounded to whole degrees.
+    const TextureInfo* hueShifted(const std::string& path, double hue);
+    // White wherever the image has ink, with the image's alpha: drawn over the image at alpha b it
+    // lightens it towards white by b, with no new texture per brightness level.
+    const TextureInfo* whiteMask(const std::string& path);
     // A white text line (colour it with the vertex colour); nullptr for empty text.
     const TextureInfo* textLine(const std::string& line, int pixelSize, bool bold);
 
@@ -56,14 +57,14 @@ private:
         long lastUsed = 0;
     };
     SDL_Surface* loadSurface(const std::string& path);
+    const TextureInfo* variant(const std::string& path, int hueDeg, bool mask);
     TextureInfo upload(SDL_Surface* s);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     long frame_ = 0;
     std::map<std::string, TextureInfo> images_;
-    std::set<std::string> reported_;
-    std::map<std::tuple<std::string, int, int>, Entry> processed_;  // path, hue degrees, lighten %
+    std::map<std::tuple<std::string, int, bool>, Entry> processed_;  // path, hue degrees, mask
     std::map<std::tuple<std::string, int, bool>, Entry> lines_;
 };
 

@@ -16,12 +16,6 @@ namespace eng {
 
 namespace {
 
-// Canvas points -> pixels of an area of the given size: uniform scale, centred, bars elsewhere.
-Affine letterbox(double areaW, double areaH) {
-    const double s = std::min(areaW / Engine::kWidth, areaH / Engine::kHeight);
-    return {s, 0, 0, s, (areaW - Engine::kWidth * s) / 2, (areaH - Engine::kHeight * s) / 2};
-}
-
 const char* keyName(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
@@ -56,7 +50,7 @@ public:
             SDL_DestroyWindow(window_);
             throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
         }
-        renderer_ = std::make_unique<Renderer>(sdl_, engine.assetPath(""));
+        renderer_ = std::make_unique<Renderer>(sdl_, engine.options().assetsDir);
     }
 
     ~WindowBackend() override {

@@ -75,9 +75,13 @@ struct MatchState {
     std::array<std::shared_ptr<eng::Image>, 3> HalfFlash;
     bool DeucePhase = false, GameDecided = false;
     std::shared_ptr<eng::Group> ScorePopup;
-    std::vector<eng::ObjectPtr> ScorePopupImages;
+    std::shared_ptr<eng::Image> ScoreDash, DeuceImage;
+    std::array<std::shared_ptr<eng::Image>, 3> AdvantageImages, MatchPointImages;  // [1] player, [2] computer
+    std::array<std::shared_ptr<eng::Image>, 4> PlayerScoreImages, OppScoreImages;  // [0..3]: 0, 15, 30, 40
     std::shared_ptr<eng::Rect> BannerBar;
     std::shared_ptr<eng::EmbossedText> BannerText;
+    eng::ImageSheet NumberSheet;
+    std::vector<eng::Sequence> NumberSequences;
     std::shared_ptr<eng::Image> Scoreboard;
     std::array<std::shared_ptr<eng::Sprite>, 3> PlayerPointDigits, OppPointDigits;
     std::array<std::shared_ptr<eng::Sprite>, 4> GameDigits;
@@ -132,9 +136,11 @@ struct MatchState {
     int oppdir = 0;
     std::vector<eng::ObjectPtr> AimPoints;
     bool opHitHard = false;
+    double OppShotDirX = 0, OppShotDirY = 1, OppShotBonus = 0;  // the pending return's direction and bonus
 
     // Serving.
     bool MoveToStartPosition = false;
+    bool leftScene = false;  // LeaveMatchScene has run
 
     // Helpers shared by every half.
     eng::Box& scores() { return game.scores(); }

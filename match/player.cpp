@@ -148,7 +148,6 @@ void connectingHit(MatchState& s, double swingPower, double fingerVY, int popLo,
     sparks->setSequence("hit");
     sparks->play();
 
-    s.PlayerShotTimer.cancel();
     if (s.releaseSwing()) s.PlayerShotTimer = s.after(30, [&s] { LaunchPlayerShot(s); });
     else s.PlayerShotTimer = s.after(30, [&s] { launchContactShot(s); });
 
@@ -241,8 +240,7 @@ bool OnCourtTouch(MatchState& s, const eng::TouchEvent& e) {
     case eng::TouchPhase::Began: {
         if (s.releaseSwing()) s.LateHitWindow = false;
         // Screen points serve as court points: the finger's speed is what matters, not where it is.
-        s.Finger.obj->x = e.x;
-        s.Finger.obj->y = e.y;
+        s.Finger.body.setPosition(e.x, e.y);  // the body too, before the joints are made
         s.PrevTouchX = e.x;
         SetTilt(s, 0);
         s.TouchJoint.remove();

@@ -36,6 +36,8 @@ struct Character {
 class Game {
 public:
     explicit Game(eng::Engine& e) : engine(e) {}
+    // Scenes hold a Game&: the last one is removed while the game still exists, not later by the engine.
+    ~Game() { engine.scenes.reset(); }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

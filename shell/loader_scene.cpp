@@ -1,6 +1,7 @@
 #include "shell/loader_scene.h"
 
 #include "engine/engine.h"
+#include "shell/scene_registry.h"
 #include "shell/voices.h"
 
 namespace game {
@@ -44,7 +45,7 @@ public:
             scope.add(tw.to(ball, away));
         }));
         // Always happens; the splash sets no back action, so nothing can get in its way.
-        scope.add(engine.timers.after(4000, [this] { game_.engine.scenes->gotoScene("menu"); }));
+        scope.add(engine.timers.after(4000, [this] { EnterScene(game_, scope, "menu"); }));
         return root;
     }
 

@@ -1,12 +1,14 @@
 #include "shell/more_scene.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "shell/advertising.h"
 #include "shell/back_key.h"
 #include "shell/build_settings.h"
+#include "shell/scene_registry.h"
 
 namespace game {
 
@@ -23,10 +25,10 @@ bool isPackageName(const std::string& s) {
 
 class MoreScene : public eng::Scene {
 public:
-    explicit MoreScene(Game& game) : game_(game) {}
+    explicit MoreScene(Game& game) : game_(game), engine_(game.engine) {}
     ~MoreScene() override {
         // Leaving by any road closes the native view, so it never floats over the next scene.
-        if (popupOpen_) game_.engine.services->web().close();
+        if (popupOpen_ && engine_.services) engine_.services->web().close();
     }
 
     std::shared_ptr<eng::Group> create() override {
@@ -66,7 +68,11 @@ private:
         }
         if (startsWith(e.url, "mirvak")) {
             // A link to another game: the store opens it (when it is a well-formed link) and the page stays.
-            if (auto link = StoreLinkFor(e.url)) game_.engine.services->system().openURL(*link);
+            if (auto link = StoreLinkFor(e.url))
+                game_.engine.services->system().openURL(*link);
+            else
+                std::fprintf(stderr, "skelvane: more-games link \"%s\" names no game; nothing opened\n",
+                             e.url.c_str());
             return true;
         }
         if (startsWith(e.url, "http://") || startsWith(e.url, "https://")) return true;
@@ -98,10 +104,11 @@ private:
         game_.engine.services->web().close();
         popupOpen_ = false;
         if (showAds_) showAd(game_, "banner");
-        scope.add(game_.engine.timers.after(100, [this] { game_.engine.scenes->gotoScene("menu"); }));
+        scope.add(game_.engine.timers.after(100, [this] { EnterScene(game_, scope, "menu"); }));
     }
 
     Game& game_;
+    eng::Engine& engine_;
     bool showAds_ = false, closing_ = false, popupOpen_ = false;
     std::shared_ptr<eng::Text> error_;
     std::shared_ptr<eng::Image> back_;

@@ -1,5 +1,6 @@
 #include "shell/roster.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/value.h"
@@ -22,6 +23,12 @@ const Character& characters(int number) {
     static const Character none{"", 'm'};
     if (number < 1 || number > kCharacterCount) return none;
     return Roster()[number - 1];
+}
+
+std::string DisplayName(int number) {
+    std::string name = characters(number).Name;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 const std::array<std::string, 12>& LanguageCodes() {

@@ -17,6 +17,9 @@ const std::array<Character, kCharacterCount>& Roster();
 // so a damaged store value never indexes out of the table.
 const Character& characters(int number);
 
+// A character's name as the screens show it: upper case, spaces kept ("PINK NINJA").
+std::string DisplayName(int number);
+
 // Language index 1..12 (the stored `Language`) -> code, in this order:
 // EN FR DE ES IT RU PT NL JP CS CN ID.
 const std::array<std::string, 12>& LanguageCodes();

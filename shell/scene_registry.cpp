@@ -47,6 +47,20 @@ SceneFactory SceneFactoryFor(const std::string& name) {
     return it == f.end() ? SceneFactory{} : it->second;
 }
 
+void EnterScene(Game& game, eng::Scope& scope, const std::string& name, eng::Transition transition) {
+    eng::SceneManager& scenes = *game.engine.scenes;
+    if (!scenes.changing()) {
+        scenes.gotoScene(name, transition);
+        return;
+    }
+    auto retry = std::make_shared<eng::Handle>();
+    *retry = scope.add(game.engine.frames.add([&scenes, name, transition, retry](const eng::FrameEvent&) {
+        if (scenes.changing()) return;
+        retry->cancel();
+        scenes.gotoScene(name, transition);
+    }));
+}
+
 void RegisterScenes(Game& game) {
     for (auto& [name, factory] : factories())
         game.engine.scenes->registerScene(name, [&game, factory] { return factory(game); });

@@ -223,6 +223,27 @@ TEST_F(AudioFixture, DeviceOnTheDummyDriverPlaysAndTracesLikeHeadless) {
     EXPECT_EQ(device, headless);
 }
 
+TEST_F(AudioFixture, WithoutASoundDeviceTheWindowBuildGoesOnSilent) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ::testing::internal::CaptureStderr();
+    auto audio = eng::makeAudio(trace, dir.string(), false);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    if (old) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else ::unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    // The silent mixer stands in: traced and timed like headless.
+    auto tone = audio->loadSound("audio/tone.wav");
+    audio->update(0);
+    audio->play(tone, {2, 0, 0});
+    audio->update(400);
+    EXPECT_TRUE(audio->isPlaying(2));
+    audio->update(600);
+    EXPECT_FALSE(audio->isPlaying(2));
+    EXPECT_EQ(events.size(), 1u);
+}
+
 TEST_F(AudioFixture, DeviceFadeEndsTheSoundAndKeepsTheChannelLowered) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto audio = eng::makeAudio(trace, dir.string(), false);

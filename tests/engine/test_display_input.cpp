@@ -191,9 +191,19 @@ TEST(Input, BlockedSubtreeTakesNoTouchButTheOneBelowDoes) {
     t.button("below", 50, 50);
     auto outgoing = eng::newGroup(t.root.get());
     t.button("outgoing", 50, 50, true, outgoing.get());
-    t.input.isInputBlocked = [&](const eng::DisplayObject* o) { return o == outgoing.get(); };
+    bool blocked = false;
+    t.input.isInputBlocked = [&](const eng::DisplayObject* o) {
+        for (; o; o = o->parent())
+            if (blocked && o == outgoing.get()) return true;
+        return false;
+    };
+    t.input.setFocus(outgoing->child(0), 1);
     t.touch(eng::TouchPhase::Began, 50, 50);
-    EXPECT_EQ(t.log, std::vector<std::string>{"below:began"});
+    blocked = true;  // the scene starts to go while the finger is down
+    t.touch(eng::TouchPhase::Moved, 50, 50);
+    t.touch(eng::TouchPhase::Ended, 50, 50);
+    t.touch(eng::TouchPhase::Began, 50, 50);
+    EXPECT_EQ(t.log, (std::vector<std::string>{"outgoing:began", "below:began"}));
 }
 
 TEST(Input, TapsNeedATouchThatEndsNearWhereItBegan) {

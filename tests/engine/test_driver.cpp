@@ -13,18 +13,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct BinaryRun {
     fs::path dir;
     int code = -1;
     std::string err;
     std::vector<nlohmann::json> trace;
 
-    explicit Run(const std::string& tag) {
+    explicit BinaryRun(const std::string& tag) {
         dir = fs::temp_directory_path() / ("skelvane-driver-" + tag);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    ~Run() { fs::remove_all(dir); }
+    ~BinaryRun() { fs::remove_all(dir); }
     fs::path file(const std::string& name) const { return dir / name; }
     void script(const std::string& text) const { std::ofstream(dir / "script.txt") << text; }
 
@@ -49,7 +49,7 @@ struct Run {
 };
 
 TEST(Driver, SixtyFramesWriteATraceThatStartsWithTheFirstScene) {
-    Run r("frames");
+    BinaryRun r("frames");
     r.exec("--frames 60 --trace t.jsonl");
     ASSERT_EQ(r.code, 0) << r.err;
     ASSERT_FALSE(r.trace.empty());
@@ -60,11 +60,11 @@ TEST(Driver, SixtyFramesWriteATraceThatStartsWithTheFirstScene) {
     }
     const auto scenes = r.events("scene");
     ASSERT_FALSE(scenes.empty());
-    EXPECT_EQ(scenes[0]["t"], 16.667) << "entered on the first frame";
+    EXPECT_EQ(scenes[0]["t"], 0) << "the first scene is built at start-up, before the first frame";
 }
 
 TEST(Driver, ScriptedKeysDumpAndQuit) {
-    Run r("script");
+    BinaryRun r("script");
     r.script(
         "# keys go to the trace with whether the game took them\n"
         "100 key down volumeUp\n"
@@ -94,7 +94,7 @@ TEST(Driver, ScriptedKeysDumpAndQuit) {
 }
 
 TEST(Driver, WithoutFramesOrQuitTheRunEndsOneSecondAfterTheScript) {
-    Run r("tail");
+    BinaryRun r("tail");
     r.script("1000 dump a.json\n1990 dump b.json\n");
     r.exec("--script script.txt");
     ASSERT_EQ(r.code, 0) << r.err;
@@ -103,7 +103,7 @@ TEST(Driver, WithoutFramesOrQuitTheRunEndsOneSecondAfterTheScript) {
 }
 
 TEST(Driver, BadScriptsAndOptionsFailBeforeAnythingRuns) {
-    Run r("bad");
+    BinaryRun r("bad");
     r.script("100 tap 10 10\n\n200 tuch 1 began 0 0\n");
     r.exec("--script script.txt --trace t.jsonl");
     EXPECT_EQ(r.code, 2);
@@ -115,7 +115,7 @@ TEST(Driver, BadScriptsAndOptionsFailBeforeAnythingRuns) {
         {"--service nameonly", "NAME=VALUE"}, {"--script missing.txt", "missing.txt"},
         {"--scene nowhere --frames 2", "nowhere"}, {"--trace /nonexistent/dir/t.jsonl", "trace"}};
     for (auto [args, msg] : bad) {
-        Run b("opt");
+        BinaryRun b("opt");
         b.exec(args);
         EXPECT_EQ(b.code, 2) << args;
         EXPECT_NE(b.err.find(msg), std::string::npos) << args << ": " << b.err;

@@ -484,3 +484,54 @@ TEST(Physics, ListenerMayDestroyTheWorld) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(s.world);
 }
+
+// The switches a scene flips on live bodies and joints.
+TEST(Physics, BodyAndJointSettingsTakeEffect) {
+    Fixture_ s;
+    auto player = s.circle("player", 100, 100, 20);
+    auto wall = s.rect("wall", 200, 100, 20, 200);
+    auto sensor = s.circle("sensor", 100, 300, 10);
+    BodyDef pd;
+    pd.fixtures = {fixture(Shape::circle(20), 1, 0, 0, false)};
+    Body p = s.world->addBody(player, pd);
+    s.world->addBody(wall, staticBox(20, 200));
+    Body sb = s.world->addBody(sensor, ballDef());
+
+    p.setSensor(true);  // a sensor passes through the wall
+    p.setLinearVelocity(600, 0);
+    s.steps(20);
+    EXPECT_GT(player->x, 250);
+
+    sb.setActive(false);  // an inactive body meets nothing
+    player->x = 100;
+    player->y = 300;
+    s.steps(2);
+    EXPECT_EQ(s.count(CollisionPhase::Began, "player", "sensor"), 0);
+    sb.setActive(true);
+    s.steps(1);
+    EXPECT_EQ(s.count(CollisionPhase::Began, "player", "sensor"), 1);
+
+    p.setLinearVelocity(300, 0);
+    p.setLinearDamping(10);
+    s.steps(30);
+    EXPECT_LT(std::fabs(p.linearVelocity().x), 3);
+
+    // A touch joint too weak to pull barely moves its body; stronger, it follows.
+    auto f = s.circle("finger", 0, 500, 20);
+    BodyDef fd;
+    fd.fixtures = {fixture(Shape::circle(20), 1, 0, 0, true)};
+    fd.fixedRotation = true;
+    Body fb = s.world->addBody(f, fd);
+    Joint j = s.world->newTouchJoint(fb, 0, 500, TouchJointDef{0.01, 5, 0.7});
+    j.setTarget(100, 500);
+    s.steps(30);
+    EXPECT_LT(f->x, 1);
+    j.setMaxForce(1000000);
+    j.setFrequency(100);
+    j.setDampingRatio(0);
+    s.steps(30);
+    EXPECT_NEAR(f->x, 100, 1);
+    j.remove();
+    j.remove();
+    EXPECT_FALSE(j.valid());
+}

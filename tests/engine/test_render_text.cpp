@@ -36,14 +36,13 @@ TEST(RenderText, EveryScriptLeavesInkInItsColour) {
 }
 
 TEST(RenderText, MissingGlyphsDoNotShowAsBoxesForJapanese) {
-    // The fallback face draws real glyphs: 日 has two closed rows of ink, unlike the empty-box glyph
-    // whose inside is blank. Compare against a single DejaVu-only character of the same size.
+    // Without the fallback face the first face would draw its missing-glyph box, whose inside is blank.
     Canvas canvas;
     auto root = newGroup();
     newText(root.get(), "語", 160, 240, 48);
     canvas.draw(*root);
     const SDL_Rect b = canvas.ink();
-    // The middle of a missing-glyph box is empty; 語 has ink across its middle rows.
+    // 語 has ink across its middle rows, away from the box's outline.
     EXPECT_GT(canvas.count(b.x + 4, (b.y + b.h) / 2 - 4, b.w - 4, (b.y + b.h) / 2 + 4, lit), 10);
 }
 
@@ -93,12 +92,19 @@ TEST(RenderText, EmbossDrawsHighlightBelowRightAndShadowAboveLeft) {
     const int green = canvas.count(0, 0, 320, 480, [](Rgba c) { return c.g > 150 && c.r < 100 && c.b < 100; });
     EXPECT_GT(red, 10);
     EXPECT_GT(green, 10);
-    // Find the blue stroke's right edge on the middle row: the highlight shows just right of it.
-    int right = -1;
+    // On the middle row, red shows just right of the blue ink and green just left of it.
+    int left = -1, right = -1;
     for (int x = 0; x < 320; ++x)
-        if (near(canvas.at(x, 240), 0, 0, 255, 40)) right = x;
-    ASSERT_GT(right, 0);
-    EXPECT_GT(canvas.at(right + 1, 240).r, 150);
+        if (near(canvas.at(x, 240), 0, 0, 255, 40)) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    ASSERT_GT(left, 3);
+    auto redAt = [&](int x) { return canvas.at(x, 240).r > canvas.at(x, 240).g + 50; };
+    auto greenAt = [&](int x) { return canvas.at(x, 240).g > canvas.at(x, 240).r + 50; };
+    EXPECT_TRUE(redAt(right + 1) || redAt(right + 2));
+    EXPECT_TRUE(greenAt(left - 1) || greenAt(left - 2));
+    EXPECT_FALSE(redAt(left - 1) || redAt(left - 2));
 
     // At zero alpha the passes vanish.
     t->highlightAlpha = 0;
@@ -121,6 +127,21 @@ TEST(RenderText, TextStaysSharpAtAHigherPixelScale) {
     for (int y = b.y; y < b.h; ++y)
         for (int x = b.x; x < b.w; ++x) levelsLarge.insert(large.at(x, y).r);
     EXPECT_GT(levelsLarge.size(), 40u);
+
+    // Enlarged inside the tree rather than by the output: rasterised finer as well.
+    auto grown = newGroup();
+    auto inner = newGroup(grown.get());
+    inner->x = 480;
+    inner->y = 720;
+    inner->xScale = inner->yScale = 3;
+    newText(inner.get(), "Sharp", 0, 0, 16);
+    large.draw(*grown);
+    const SDL_Rect c = large.ink();
+    EXPECT_NEAR(double(c.w - c.x) / (a.w - a.x), 3, 0.3);
+    std::set<int> levelsGrown;
+    for (int y = c.y; y < c.h; ++y)
+        for (int x = c.x; x < c.w; ++x) levelsGrown.insert(large.at(x, y).r);
+    EXPECT_GT(levelsGrown.size(), 40u);
 }
 
 TEST(RenderSnapshot, EngineScreenGoesToA320By480Png) {

@@ -43,6 +43,8 @@ private:
 };
 
 struct Rig {
+    Probe probe;  // outlives the engine, whose scenes report into it as they go
+    std::vector<nlohmann::json> trace;
     std::string dir = (std::filesystem::temp_directory_path() / "skelvane-scene-test").string();
     eng::Engine engine{[this] {
         eng::EngineOptions o;
@@ -50,8 +52,6 @@ struct Rig {
         o.seed = 1;
         return o;
     }()};
-    Probe probe;
-    std::vector<nlohmann::json> trace;
     Rig() {
         engine.trace.observer = [this](const nlohmann::json& j) { trace.push_back(j); };
         for (const char* n : {"a", "b", "c"})

@@ -152,7 +152,9 @@ TEST(Store, DefaultDataDirFollowsXdg) {
     EXPECT_EQ(eng::Store::defaultDataDir(), "/tmp/xdg-here/skelvane");
     ::unsetenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    if (home) EXPECT_EQ(eng::Store::defaultDataDir(), std::string(home) + "/.local/share/skelvane");
+    if (home) {
+        EXPECT_EQ(eng::Store::defaultDataDir(), std::string(home) + "/.local/share/skelvane");
+    }
     if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
 

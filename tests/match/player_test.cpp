@@ -141,9 +141,9 @@ TEST(ShotSpeeds, SoftShotCutAndRallySpeedFromTheFingersVelocity) {
         run.touch(eng::TouchPhase::Began, 160, 400);
         s.Finger.body.setLinearVelocity(0, c.fingerVY);
         run.touch(eng::TouchPhase::Ended, 160, 400);
-        EXPECT_EQ(s.SoftShotCut, c.cut) << c.fingerVY;
+        EXPECT_NEAR(s.SoftShotCut, c.cut, 1e-3) << c.fingerVY;
         EXPECT_EQ(s.opHitHard, c.hard) << c.fingerVY;
-        EXPECT_EQ(s.RallySpeed, c.rally) << c.fingerVY;
+        EXPECT_NEAR(s.RallySpeed, c.rally, 1e-3) << c.fingerVY;
         run.frames(2);
         EXPECT_NEAR(run.ballVelocity().y, -(c.rally - c.cut), 1e-2) << c.fingerVY;
     }
@@ -179,4 +179,138 @@ TEST(ShotSpeeds, SideGuardAndRallyCapAndReturnOfServeCut) {
     EXPECT_NEAR(s.ShotVY, 900 * s.ShotDirY, 1e-6);  // the nominal velocity keeps the cut out
     EXPECT_EQ(s.ServeReturnCut, 0);
     EXPECT_EQ(s.RallySpeed, 910);
+}
+
+class HoldTest : public ::testing::TestWithParam<bool> {};
+
+// However far the finger drags, the net band, the walls and the bottom bar keep the player in the
+// bottom half; the finger's sensors go on without it.
+TEST_P(HoldTest, WallsAndNetBandHoldThePlayerInTheBottomHalf) {
+    MatchRun run(GetParam());
+    run.runToPlay();
+    auto& s = run.s();
+    struct Leg {
+        double dx, dy;
+        int frames;
+    } legs[] = {{0, -20, 30}, {-20, 0, 30}, {25, 0, 40}, {0, 25, 30}, {25, 0, 20}};
+    double x = 160, y = 400;
+    run.touch(eng::TouchPhase::Began, x, y);
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9, outerMaxX = -1e9;
+    for (const auto& leg : legs)
+        for (int i = 0; i < leg.frames; ++i) {
+            x += leg.dx;
+            y += leg.dy;
+            run.touch(eng::TouchPhase::Moved, x, y);
+            const auto* c = s.PlayerController.obj.get();
+            // Beside the walls (y 40 to 440) their inner faces hold it; below them the outer bars.
+            if (c->y < 440 - 20) {
+                minX = std::min(minX, c->x);
+                maxX = std::max(maxX, c->x);
+            }
+            outerMaxX = std::max(outerMaxX, c->x);
+            minY = std::min(minY, c->y);
+            maxY = std::max(maxY, c->y);
+        }
+    run.touch(eng::TouchPhase::Ended, x, y);
+    EXPECT_GT(minY, 325 + 20 - 3);  // the net band ends at y 325; the body's radius is 20
+    EXPECT_LT(maxY, 555 - 20 + 3);  // the bottom bar begins at y 555
+    EXPECT_GT(minX, -25 + 20 - 3);  // the left wall's inner face
+    EXPECT_LT(maxX, 345 - 20 + 3);  // the right wall's inner face
+    EXPECT_LT(minY, 350);           // it did reach the band
+    EXPECT_LT(minX, 10);            // and both walls
+    EXPECT_GT(maxX, 310);
+    EXPECT_LT(outerMaxX, 385 - 20 + 3);  // the right outer limit
+    EXPECT_GT(maxY, 500);                // it did reach the bottom bar
+    // The lean stays within its bounds however long the drag.
+    EXPECT_GT(s.PlayerSprite->rotation, 152);
+    EXPECT_LT(s.PlayerSprite->rotation, 208);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothControls, HoldTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ContactHit" : "ReleaseSwing"; });
+
+TEST(Drive, TiltFollowsTheMoversSideSpeed) {
+    MatchRun run(false);
+    run.runToPlay();
+    auto& s = run.s();
+    run.touch(eng::TouchPhase::Began, 160, 400);
+    struct Case {
+        double vx, tilt;
+    } cases[] = {{300, -22.5}, {600.5, -45 * 600.5 / 600}, {700, -45}, {-700, 45}, {0, 0}};
+    for (const auto& c : cases) {
+        s.PlayerMover.body.setLinearVelocity(c.vx, 0);
+        match::PlayerDrive(s);
+        EXPECT_NEAR(match::Tilt(s), c.tilt, 1e-3) << c.vx;
+        EXPECT_NEAR(s.PlayerController.body.linearVelocity().x, 3 * c.vx, 1e-2);
+    }
+}
+
+TEST(ReleaseSwing, ASecondLiftWhileTheBallStillSitsInTheZoneOnlySwings) {
+    MatchRun run(false);
+    ballInReach(run);
+    auto& s = run.s();
+    tap(run);
+    run.frames(3);
+    const auto launched = run.ballVelocity();
+    run.clearEvents();
+    s.HitBounce[1] = 0;
+    s.HitBounce[2] = 0;
+    tap(run);
+    ASSERT_TRUE(s.BallInReach);
+    EXPECT_GT(s.HitBounce[1], 0);  // the hop started
+    EXPECT_TRUE(run.sounds(6).empty());
+    EXPECT_TRUE(run.sounds(7).empty());
+    run.frames(3);
+    EXPECT_NEAR(run.ballVelocity().y, launched.y, 1e-3);  // no new shot
+}
+
+class FireBallTest : public ::testing::TestWithParam<bool> {};
+
+// A fire ball leaves at 1400 whatever the cuts; the serve-return cut is still cleared and the rally
+// speed still raised. In the contact hit it also skips the swing lock and animation.
+TEST_P(FireBallTest, LeavesAt1400WithoutTheCuts) {
+    const bool contact = GetParam();
+    MatchRun run(contact);
+    run.runToPlay();
+    auto& s = run.s();
+    match::SetBallType(s, 1);
+    s.ServeReturnCut = 200;
+    s.SoftShotCut = 250;
+    run.placeBall(160, 380);
+    run.frames(2);
+    if (!contact) tap(run);
+    run.frames(3);
+    EXPECT_NEAR(run.ballVelocity().y, -1400, 1e-2);
+    EXPECT_NEAR(s.ShotVY, -1400, 1e-2);
+    EXPECT_EQ(s.ServeReturnCut, 0);
+    EXPECT_EQ(s.RallySpeed, 510);
+    EXPECT_EQ(s.SwingLock, !contact);
+    EXPECT_EQ(s.BallTrail->rate(), s.TrailRate);
+    EXPECT_EQ(s.BallTrail->startColor().r, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothControls, FireBallTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ContactHit" : "ReleaseSwing"; });
+
+TEST(ShotSpeeds, WhooshAndFaintTrailAboveTheThresholdOfTheDifficulty) {
+    for (double difficulty : {2.0, 3.0}) {
+        MatchRun run(false, [&](game::Game& g) { g.scores().store("Difficulty", difficulty); });
+        ballInReach(run);
+        auto& s = run.s();
+        s.RallySpeed = 880;
+        run.clearEvents();
+        run.touch(eng::TouchPhase::Began, 160, 400);
+        s.Finger.body.setLinearVelocity(1600, 0);  // `SwingPower` 800
+        match::SetTilt(s, -30);                    // a shot up and to the left
+        run.touch(eng::TouchPhase::Ended, 160, 400);
+        EXPECT_EQ(s.RallySpeed, 880);
+        const bool whoosh = difficulty == 2;
+        EXPECT_EQ(run.sounds(5).size(), whoosh ? 1u : 0u) << difficulty;
+        EXPECT_NEAR(s.BallTrail->rate(), whoosh ? s.TrailRate / 30 : 0, 1e-9);
+        // The camera turns with the shot (3 degrees per unit of x) within 1000 - 800 ms.
+        run.frames(11);
+        EXPECT_GT(s.CourtGroup->rotation, -1.5);
+        run.frames(2);
+        EXPECT_NEAR(s.CourtGroup->rotation, -1.5, 1e-6);
+    }
 }

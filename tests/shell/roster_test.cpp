@@ -21,6 +21,8 @@ TEST(Roster, ThirtyCharactersWithTheirVoiceCodes) {
     EXPECT_EQ(game::characters(28).Name, "Super Hero");
     EXPECT_EQ(game::characters(30).Name, "Spartan");
     for (int bad : {0, 31, -4}) EXPECT_EQ(game::characters(bad).Name, "") << bad;
+    EXPECT_EQ(game::DisplayName(24), "PINK NINJA");
+    EXPECT_EQ(game::DisplayName(99), "");
 }
 
 TEST(Roster, LanguageCodesFollowTheIndex) {

@@ -26,7 +26,8 @@ inline std::string freshDir(const std::string& tag) {
 
 struct Running {
     explicit Running(const std::string& dataDir, std::map<std::string, std::string> services = {},
-                     uint64_t seed = 7) {
+                     uint64_t seed = 7)
+        : dir(dataDir) {
         eng::EngineOptions o;
         o.headless = true;
         o.dataDir = dataDir;
@@ -39,6 +40,8 @@ struct Running {
     ~Running() {
         game.reset();
         engine.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     void start(const std::string& first = "loader") { game::StartUp(*engine, *game, first); }
     void runMs(double ms) {
@@ -60,6 +63,7 @@ struct Running {
         return out;
     }
 
+    std::string dir;
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<game::Game> game;
     std::vector<nlohmann::json> events;

@@ -168,3 +168,18 @@ TEST(StartUp, UnknownFirstSceneFallsBackToTheSplash) {
     r.engine->frame();
     EXPECT_EQ(r.scenesEntered(), std::vector<std::string>{"loader"});
 }
+
+#if __has_include("match/match_scene.h")
+TEST(StartUp, EnteringAMatchDirectlyPreparesItLikeTheMenu) {
+    Running r(shelltest::freshDir("direct"));
+    r.start("gamex");
+    r.engine->frame();
+    EXPECT_EQ(r.scenesEntered(), std::vector<std::string>{"gamex"});
+    EXPECT_EQ(r.game->Round, 1);
+    auto& box = r.game->scores();
+    EXPECT_EQ(eng::asText(box.retrieve("GameType")), "Single");
+    EXPECT_EQ(eng::asNumber(box.retrieve("CharacterPlay")), 1);
+    const double op = eng::asNumber(box.retrieve("opCharacter"));
+    EXPECT_EQ(op, 2);  // the only other unlocked character
+}
+#endif

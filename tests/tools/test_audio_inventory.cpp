@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -158,16 +159,17 @@ Levels levels(const Clip& c) {
     return l;
 }
 
-// Sample-to-sample jump across the loop point, against the largest jumps inside the clip (mono or first channel).
+// Read as a circle, the curvature (second difference) across the loop point must look like that of the
+// samples around it; a loop cut without its wrapped-round tails jumps there instead.
 void expectSeamless(const Clip& c, const std::string& name) {
-    const std::size_t n = c.samples.size() / c.channels;
-    ASSERT_GT(n, 2u);
-    std::vector<int> jumps;
-    for (std::size_t i = 1; i < n; ++i) jumps.push_back(std::abs(c.samples[i * c.channels] - c.samples[(i - 1) * c.channels]));
-    std::sort(jumps.begin(), jumps.end());
-    const int typicalMax = jumps[jumps.size() * 999 / 1000];
-    const int seam = std::abs(c.samples[0] - c.samples[(n - 1) * c.channels]);
-    EXPECT_LE(seam, typicalMax) << name << " clicks where it loops";
+    const long n = long(c.samples.size() / c.channels);
+    ASSERT_GT(n, 1000);
+    auto at = [&](long i) { return long(c.samples[std::size_t(((i % n) + n) % n) * c.channels]); };
+    auto curve = [&](long i) { return std::labs(at(i + 1) - 2 * at(i) + at(i - 1)); };
+    const long seam = std::max(curve(-1), curve(0));
+    long local = 0;
+    for (long i = 2; i < 200; ++i) local = std::max({local, curve(i), curve(-1 - i)});
+    EXPECT_LE(seam, 2 * local) << name << " clicks where it loops";
 }
 
 bool haveLame() { return std::system("lame --version > /dev/null 2>&1") == 0; }

@@ -92,7 +92,7 @@ Pcm whistle(Rng& rng) {
         phase += 2950 * (1.0 + 0.025 * rattle) / kRate;
         const double env = std::min(1.0, t / 0.02) * std::min(1.0, (len - t) / 0.06);
         const double am = 0.75 + 0.25 * rattle;
-        return (std::sin(kTwoPi * phase) + 0.15 * std::sin(2 * kTwoPi * phase) + 0.5 * air.process(rng.noise())) * am * env;
+        return (std::sin(kTwoPi * phase) + 0.12 * std::sin(2 * kTwoPi * phase) + 0.18 * air.process(rng.noise())) * am * env;
     });
     return c.take();
 }
@@ -160,7 +160,7 @@ Pcm fireworks(Rng& rng) {
         SweepFilter hiss(kRate);
         each(c, b - launch, launch, [&](double t) {
             const double u = t / launch;
-            return hiss.bandpass(rng.noise(), 1500 + 3500 * u, 6.0) * u * 0.5;
+            return hiss.bandpass(rng.noise(), 1500 + 3500 * u, 6.0) * u * 0.3;
         });
         Biquad low = Biquad::lowpass(kRate, 250);
         const double size = rng.range(0.7, 1.0);
@@ -176,7 +176,7 @@ Pcm fireworks(Rng& rng) {
         }
     }
     Pcm p = c.take();
-    addRoom(p, 0.9, 0.3, 0.4, 1.0);
+    addRoom(p, 0.9, 0.3, 0.25, 1.0);
     return p;
 }
 
@@ -201,7 +201,7 @@ Pcm loader(Rng& rng) {
     for (int n : {72, 76, 79, 84}) bell(c, {0.8, 0.3f, 0}, n, 1.0, 3.5, 1.0);
     for (int k = 0; k < 10; ++k) ding(c, {0.9 + k * 0.09, float(0.18 - 0.012 * k), 0}, midiToHz(96 + (k % 3) * 4), 0.4);
     kick(c, {0.78, 0.5f, 0}, 0.6);
-    cymbal(c, {0.78, 0.25f, 0}, rng, 2.0);
+    cymbal(c, {0.78, 0.1f, 0}, rng, 1.2);
     Pcm p = c.take();
     addRoom(p, 0.7, 0.4, 0.3, 0.8);
     return p;
@@ -220,7 +220,7 @@ Pcm win(Rng& rng) {
     snare(c, {0.0, 0.35f, 0}, rng);
     snare(c, {0.75, 0.5f, 0}, rng);
     kick(c, {0.75, 0.6f, 0});
-    cymbal(c, {0.75, 0.35f, 0}, rng, 1.6);
+    cymbal(c, {0.75, 0.15f, 0}, rng, 1.2);
     Pcm p = c.take();
     addRoom(p, 0.6, 0.4, 0.25, 0.6);
     return p;

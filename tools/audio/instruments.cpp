@@ -224,7 +224,7 @@ void pad(Canvas& c, Place at, double midi, double hold, int timbre) {
 
 void ding(Canvas& c, Place at, double hz, double length) {
     render(c, at, length, [&](double t) {
-        const double env = std::min(1.0, t / 0.0008) * decay(t, length * 0.3);
+        const double env = std::min(1.0, t / 0.002) * decay(t, length * 0.3);
         return (std::sin(kTwoPi * hz * t) + 0.5 * std::sin(kTwoPi * hz * 2.76 * t) * decay(t, length * 0.12) +
                 0.25 * std::sin(kTwoPi * hz * 5.4 * t) * decay(t, length * 0.05)) * env * 0.5;
     });

@@ -111,34 +111,61 @@ std::vector<Note> fitMelody(const Grid& g, Rng& rng, const std::vector<int>& rhy
     return out;
 }
 
-// The tune: an eight-bar phrase A A' B A'' (A'' closes on the tonic), repeated with variations in longer tracks.
+// Moves a motif to later bars, keeping its shape: notes on the beat snap to the new chord, the notes
+// between them keep their distance from the beat note before them.
+std::vector<Note> transplant(const Grid& g, const std::vector<Note>& motif, int barShift, int total) {
+    std::vector<Note> out;
+    int anchorOld = 0, anchorNew = 0;
+    for (const Note& n : motif) {
+        Note m = n;
+        m.step = (n.step + barShift * kStepsPerBar) % total;
+        const int bar = m.step / kStepsPerBar;
+        if (n.step % 4 == 0) {
+            int d = n.degree;
+            for (int off = 0; off < 7; ++off) {
+                if (g.isChordTone(n.degree + off, bar)) { d = n.degree + off; break; }
+                if (g.isChordTone(n.degree - off, bar)) { d = n.degree - off; break; }
+            }
+            anchorOld = n.degree;
+            anchorNew = d;
+            m.degree = d;
+        } else {
+            m.degree = anchorNew + (n.degree - anchorOld);
+        }
+        out.push_back(m);
+    }
+    return out;
+}
+
+// The tune: an eight-bar phrase A A' B A'' - A' is A moved onto the next chords, B a contrasting motif,
+// A'' closes on the tonic - repeated with small variations in the longer tracks.
 std::vector<Note> compose(const TrackStyle& s, const Grid& g, Rng& rng) {
     const int total = s.bars * kStepsPerBar;
-    const std::vector<int> a = motifRhythm(rng, s.density);
-    const std::vector<int> b = motifRhythm(rng, s.density);
+    int last = 7 + rng.pick(0, 2) * 2;
+    const std::vector<Note> a = fitMelody(g, rng, motifRhythm(rng, s.density), 0, last, total);
+    last = a.empty() ? 9 : a.back().degree + 2;
+    const std::vector<Note> b = fitMelody(g, rng, motifRhythm(rng, s.density), 4, last, total);
     std::vector<Note> tune;
     for (int phrase = 0; phrase < s.bars / 8; ++phrase) {
-        int last = 7 + rng.pick(0, 2) * 2;
         const int base = phrase * 8;
-        for (int part = 0; part < 4; ++part) {
-            const std::vector<int>& r = part == 2 ? b : a;
-            std::vector<Note> notes = fitMelody(g, rng, r, base + part * 2, last, total);
-            if (part == 3) {
-                // Cadence: the phrase's last note lands on the tonic and rings.
-                while (!notes.empty() && notes.back().step % total >= (base + 7) * kStepsPerBar % total &&
-                       notes.size() > 2)
-                    notes.pop_back();
-                const int end = (base + 7) * kStepsPerBar;
-                const int tonic = last >= 10 ? 14 : 7;
-                notes.push_back({end % total, 8, tonic, 1.0f});
-            }
-            if (phrase > 0 && part != 3) {
-                // Second time round: a few notes ornamented or moved, so it is not a mere copy.
-                for (Note& n : notes)
-                    if (rng.chance(0.2)) n.degree += rng.chance(0.5) ? 1 : -1;
-            }
-            tune.insert(tune.end(), notes.begin(), notes.end());
+        std::vector<Note> parts = transplant(g, a, base, total);
+        const std::vector<Note> a2 = transplant(g, a, base + 2, total);
+        const std::vector<Note> b1 = transplant(g, b, base, total);
+        std::vector<Note> a3 = transplant(g, a, base + 6, total);
+        // Cadence: drop A's second bar and land on the tonic, held.
+        const int closing = (base + 7) * kStepsPerBar % total;
+        a3.erase(std::remove_if(a3.begin(), a3.end(), [&](const Note& n) { return n.step >= closing; }), a3.end());
+        const int tonic = (!a3.empty() && a3.back().degree >= 10) ? 14 : 7;
+        a3.push_back({closing, 8, tonic, 1.0f});
+        parts.insert(parts.end(), a2.begin(), a2.end());
+        parts.insert(parts.end(), b1.begin(), b1.end());
+        parts.insert(parts.end(), a3.begin(), a3.end());
+        if (phrase > 0) {
+            // Second time round: a few notes ornamented, so it is not a mere copy.
+            for (Note& n : parts)
+                if (n.step % 4 != 0 && rng.chance(0.25)) n.degree += rng.chance(0.5) ? 1 : -1;
         }
+        tune.insert(tune.end(), parts.begin(), parts.end());
     }
     return tune;
 }
@@ -169,7 +196,7 @@ void drums(Canvas& c, const TrackStyle& s, const Grid& g, Rng& rng) {
                 else snare(c, {t, 0.35f + 0.08f * (st - 12), 0.1f}, rng, 0.8, 0.12);
                 continue;
             }
-            if (p.kick[st] == 'x') kick(c, {t, 0.9f, 0}, soft ? 0.6 : 1.0);
+            if (p.kick[st] == 'x') kick(c, {t, 0.75f, 0}, soft ? 0.6 : 1.0);
             if (p.snare[st] == 'x') {
                 if (s.groove == Groove::Four || s.groove == Groove::Drive) clap(c, {t, 0.55f, 0.05f}, rng);
                 if (s.groove != Groove::Four) snare(c, {t, soft ? 0.4f : 0.6f, 0.05f}, rng, soft ? 0.6 : 1.0);
@@ -280,7 +307,7 @@ void playLead(Canvas& c, LeadVoice v, Place at, int midi, double hold, Rng& rng)
 }
 
 void melody(Canvas& c, const TrackStyle& s, const Grid& g, Rng& rng, const std::vector<Note>& tune) {
-    const float level = s.lead == LeadVoice::Bell || s.lead == LeadVoice::Marimba ? 0.75f : 0.6f;
+    const float level = s.lead == LeadVoice::Bell || s.lead == LeadVoice::Marimba ? 1.0f : 0.85f;
     for (const Note& n : tune) {
         const double t = g.time(n.step);
         const int midi = g.midi(n.degree, 2);
@@ -322,7 +349,7 @@ std::optional<Pcm> makeMusic(const AudioEntry& e) {
     Pcm p = c.take();
     if (wav) loopLowpass(p, 9500);  // keep the small WAVs free of aliasing fizz
     normalise(p, 1.0f);
-    softLimit(p, 1.5f);
+    softLimit(p, 1.15f);
     normalise(p, 0.84f);
     return p;
 }

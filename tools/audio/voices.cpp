@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kOutRate = 44100;
 constexpr float kVoicePeak = 0.84f;  // leaves room for the MP3 encoder's overshoot
+constexpr float kVoiceRms = 0.16f;
 
 struct Take {
     SpeechRequest speech;
@@ -43,9 +44,15 @@ std::optional<Pcm> render(const Take& t, const std::string& scratch) {
     return resample(*raw, t.pitchFactor, kOutRate);
 }
 
+// Every voice at a similar loudness: level by RMS, round off the peaks that pokes out, then cap the peak.
 void finish(Pcm& p) {
     trimSilence(p, 0.004f, 0.01);
-    normalise(p, kVoicePeak);
+    normalise(p, 1.0f);
+    const float level = rms(p);
+    if (level > 1e-6f)
+        for (float& s : p.samples) s *= kVoiceRms / level;
+    softLimit(p, 1.0f);
+    if (peak(p) > kVoicePeak) normalise(p, kVoicePeak);
     fadeEdges(p, 0.004, 0.03);
 }
 
@@ -117,8 +124,8 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         vibrato(p, 9.0, 0.05);
     } else if (code == "n" || code == "p") {
         filterHigh(p, 160);
-        saturate(p, 2.2);
-        breath(p, rng, 0.35, 2500);
+        saturate(p, 1.8);
+        breath(p, rng, 0.1, 2500);  // a hint of exhaled force behind the shout
         echo(p, 110, 0.22);
     } else if (code == "a") {
         vibrato(p, 7.5, 0.06);

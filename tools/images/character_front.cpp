@@ -572,7 +572,7 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c,
 void drawDancer(cairo_t* cr, const Look& look, int frame) {
     int i = frame - 1;  // 0..8, frame 1 is the still stance
     double jump = std::sin(kPi * i / 8.0);
-    double lift = -30 * jump;
+    double lift = -20 * jump;
     double squash = (i == 0) ? 1.0 : 1.0 + 0.04 * jump;
     cairo_save(cr);
     cairo_translate(cr, 200, 248);
@@ -581,7 +581,7 @@ void drawDancer(cairo_t* cr, const Look& look, int frame) {
     setColor(cr, Rgb(0, 0, 0, 0.18));
     cairo_fill(cr);
     cairo_translate(cr, 0, lift);
-    cairo_scale(cr, look.size * 0.98, look.size * 0.98 * squash);
+    cairo_scale(cr, look.size * 0.86, look.size * 0.86 * squash);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     Rgb limbSkin = suited(look) ? look.shirt : look.skin;
     double raise = jump;  // arms go up with the jump

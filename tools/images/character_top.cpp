@@ -2,6 +2,7 @@
 // standing at the top of the court). Frame layout is the game's: idle 1-8, lose 9-10, runs 11-22,
 // swings 23-32, win 33-40.
 #include "tools/images/character_art.h"
+#include "tools/images/drawers.h"
 
 #include <cmath>
 
@@ -99,7 +100,7 @@ Rgb outlineOf(const Rgb& c) { return c.darker(0.55).withAlpha(1); }
 
 void drawRacket(cairo_t* cr, double hx, double hy, double angle, const Look& look, double size = 1) {
     double ux = std::cos(angle), uy = std::sin(angle);
-    double handle = 32 * size, headR = 35 * size;
+    double handle = 28 * size, headR = 33 * size;
     // Handle.
     cairo_move_to(cr, hx, hy);
     cairo_line_to(cr, hx + ux * handle, hy + uy * handle);
@@ -143,7 +144,7 @@ void drawRacket(cairo_t* cr, double hx, double hy, double angle, const Look& loo
 }
 
 void drawArm(cairo_t* cr, double sx, double sy, double angle, double reach, const Look& look, double& hx, double& hy) {
-    double len = 58 * reach;
+    double len = 54 * reach;
     hx = sx + std::cos(angle) * len;
     hy = sy + std::sin(angle) * len;
     Rgb skin = look.skin;
@@ -206,10 +207,10 @@ void drawCape(cairo_t* cr, const Rgb& c, double spread) {
 }
 
 void drawTorso(cairo_t* cr, const Look& look) {
-    ellipse(cr, 0, 0, 66, 34);
+    ellipse(cr, 0, 0, 72, 44);
     if (look.special == Special::Robot) {
         cairo_path_t* path = cairo_copy_path(cr);
-        fillVertical(cr, -34, 34, look.shirt.lighter(0.5), look.shirt.darker(0.2));
+        fillVertical(cr, -44, 44, look.shirt.lighter(0.5), look.shirt.darker(0.2));
         cairo_append_path(cr, path);
         cairo_path_destroy(path);
         setColor(cr, outlineOf(look.shirt));
@@ -223,7 +224,7 @@ void drawTorso(cairo_t* cr, const Look& look) {
     fillStroke(cr, look.shirt, outlineOf(look.shirt), 4);
     // Shoulder seam stripes in the trim colour.
     cairo_save(cr);
-    ellipse(cr, 0, 0, 64, 32);
+    ellipse(cr, 0, 0, 70, 42);
     cairo_clip(cr);
     if (look.special == Special::Clown) {
         setColor(cr, look.trim);
@@ -244,7 +245,7 @@ void drawTorso(cairo_t* cr, const Look& look) {
         cairo_fill(cr);
     } else {
         setColor(cr, look.trim);
-        cairo_rectangle(cr, -70, 14, 140, 6);
+        cairo_rectangle(cr, -76, -30, 152, 7);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -698,8 +699,8 @@ void drawFuzzBody(cairo_t* cr, const Look& look, double scale) {
 void drawTopFrame(cairo_t* cr, const Look& look, int frame) {
     Pose p = poseFor(frame);
     cairo_save(cr);
-    cairo_translate(cr, 200 + p.dx, 195 + p.dy);
-    cairo_scale(cr, p.scale * look.size * 1.05, p.scale * look.size * 1.05);
+    cairo_translate(cr, 200 + p.dx, 200 + p.dy);
+    cairo_scale(cr, p.scale * look.size * 0.92, p.scale * look.size * 0.92);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     drawFeet(cr, look, p);
     cairo_rotate(cr, p.turn);
@@ -726,8 +727,8 @@ void drawTopFrame(cairo_t* cr, const Look& look, int frame) {
         }
         fillStroke(cr, look.trim, outlineOf(look.trim), 3);
     }
-    double rsx = -62 * std::cos(0.0), rsy = 2;  // shoulders in torso space
-    double lsx = 62, lsy = 2;
+    double rsx = -64, rsy = 2;  // shoulders in torso space
+    double lsx = 64, lsy = 2;
     // Shoulder points after the turn are computed in the rotated space; arms are drawn in world angles.
     auto toWorldAngle = [&](double a) { return a - p.turn; };
     bool fuzz = look.special == Special::Fuzz;
@@ -741,7 +742,7 @@ void drawTopFrame(cairo_t* cr, const Look& look, int frame) {
         double rhx, rhy;
         if (p.racketAngle > deg(185) || p.racketAngle < deg(-10)) {
             // Racket behind the shoulder: draw it under the arm.
-            double len = 58 * p.reach * (fuzz ? 0.7 : 1);
+            double len = 54 * p.reach * (fuzz ? 0.7 : 1);
             rhx = rsx + std::cos(toWorldAngle(p.racketAngle)) * len;
             rhy = rsy + std::sin(toWorldAngle(p.racketAngle)) * len;
             drawRacket(cr, rhx, rhy, toWorldAngle(p.racketAngle) + p.twist, look);
@@ -760,8 +761,8 @@ void drawTopFrame(cairo_t* cr, const Look& look, int frame) {
     double overX = 0, overY = 0;
     if (p.racketOverhead) drawArm(cr, rsx, rsy, toWorldAngle(deg(-70)), 0.75, look, overX, overY);
     cairo_save(cr);
-    cairo_translate(cr, p.headShake, 12 + p.headDrop);
-    double headR = look.special == Special::Monster ? 46 : 44;
+    cairo_translate(cr, p.headShake, 8 + p.headDrop);
+    double headR = look.special == Special::Monster ? 44 : 41;
     if (p.headDrop > 0) cairo_scale(cr, 0.96, 0.9);
     drawHeadTop(cr, look, headR);
     cairo_restore(cr);

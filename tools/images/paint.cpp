@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <algorithm>
 #include <map>
 
 namespace imagegen {
@@ -128,6 +129,31 @@ Rgb namedColor(const std::string& name) {
     return Rgb::hex(it == colors.end() ? 0x1E88F0 : it->second);
 }
 
+namespace {
+
+// Width of the widest space-separated word at the layout's font, so wrapping never splits a word.
+double widestWord(PangoLayout* layout, const std::string& text) {
+    PangoLayout* probe = pango_layout_copy(layout);
+    pango_layout_set_width(probe, -1);
+    double widest = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            pango_layout_set_text(probe, text.c_str() + start, int(end - start));
+            PangoRectangle logical;
+            pango_layout_get_pixel_extents(probe, nullptr, &logical);
+            widest = std::max(widest, double(logical.width));
+        }
+        start = end + 1;
+    }
+    g_object_unref(probe);
+    return widest;
+}
+
+}  // namespace
+
 double drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& st) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     pango_layout_set_text(layout, text.c_str(), -1);
@@ -149,7 +175,8 @@ double drawText(cairo_t* cr, const std::string& text, double x, double y, double
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         lw = logical.width;
         lh = logical.height;
-        if ((lw <= w && lh <= h) || size <= 6) break;
+        bool wordsFit = !st.wrap || text.find(' ') == std::string::npos || widestWord(layout, text) <= w;
+        if ((lw <= w && lh <= h && wordsFit) || size <= 6) break;
         size *= 0.94;
     }
     double tx = st.wrap ? x : (st.align < 0 ? x : st.align > 0 ? x + w - lw : x + (w - lw) / 2);

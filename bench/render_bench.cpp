@@ -1,0 +1,126 @@
+// One frame of a 500-object tree on the software renderer: drawn through the display tree, and
+// the very same draw calls (recorded from the tree's render) issued straight to SDL.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/display.h"
+#include "engine/render.h"
+
+namespace {
+
+using namespace eng;
+
+struct Scene {
+    std::filesystem::path dir;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    std::shared_ptr<Group> root;
+    std::vector<DrawCall> calls;
+
+    Scene() {
+        dir = std::filesystem::temp_directory_path() / ("skelvane-render-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(img->pixels) + y * img->pitch)[x] =
+                    ((x / 8 + y / 8) % 2) ? 0xFFE0A020u : 0x80204080u;
+        IMG_SavePNG(img, (dir / "tile.png").c_str());
+        SDL_FreeSurface(img);
+
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<Renderer>(sdl, dir.string());
+
+        // 10 groups of 5 subgroups of 9 objects, plus the 55 groups themselves: 505 objects.
+        root = newGroup();
+        int n = 0;
+        for (int g = 0; g < 10; ++g) {
+            auto outer = newGroup(root.get());
+            outer->x = 16 + 32 * g;
+            outer->y = 240;
+            outer->rotation = g * 7;
+            for (int s = 0; s < 5; ++s) {
+                auto inner = newGroup(outer.get());
+                inner->y = -200 + 90 * s;
+                inner->alpha = 0.9;
+                for (int k = 0; k < 9; ++k, ++n) {
+                    const double x = (k % 3) * 10 - 10, y = (k / 3) * 10 - 10;
+                    switch (n % 4) {
+                        case 0: {
+                            auto r = newRect(inner.get(), x, y, 14, 10);
+                            r->fill.color = {0.2, 0.6, 0.9, 1};
+                            break;
+                        }
+                        case 1: {
+                            auto c = newCircle(inner.get(), x, y, 6);
+                            c->fill.color = {0.9, 0.4, 0.1, 0.8};
+                            break;
+                        }
+                        case 2: newImage(inner.get(), "tile.png", x, y, 16, 16); break;
+                        default: newText(inner.get(), std::to_string(n), x, y, 9); break;
+                    }
+                }
+            }
+        }
+        // Record one frame's calls (and warm the texture and text caches).
+        renderer->record(&calls);
+        frameThroughTree();
+        renderer->record(nullptr);
+    }
+    ~Scene() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+        std::filesystem::remove_all(dir);
+    }
+
+    void clear() {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+    }
+    void frameThroughTree() {
+        clear();
+        renderer->draw(*root, Affine{});
+        SDL_RenderFlush(sdl);
+    }
+    void frameStraight() {
+        clear();
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        for (const auto& c : calls)
+            SDL_RenderGeometry(sdl, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
+                               int(c.indices.size()));
+        SDL_RenderFlush(sdl);
+    }
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+void BM_RenderTree500(benchmark::State& state) {
+    Scene& s = scene();
+    for (auto _ : state) s.frameThroughTree();
+    state.counters["calls"] = double(s.calls.size());
+}
+
+void BM_RenderStraightSdl500(benchmark::State& state) {
+    Scene& s = scene();
+    for (auto _ : state) s.frameStraight();
+    state.counters["calls"] = double(s.calls.size());
+}
+
+BENCHMARK(BM_RenderTree500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderStraightSdl500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

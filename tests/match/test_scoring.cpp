@@ -1,0 +1,173 @@
+// Scoring a whole game in the scene: the counts, the cells, the pop-up and the umpire's calls in
+// order, deuce and advantage, match points and the streaks at a match end.
+#include "match/scoreboard.h"
+#include "match/scoring.h"
+#include "shell/roster.h"
+#include "test_scoring_points.h"
+
+using matchtest::MatchRun;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+std::string cell(const std::shared_ptr<eng::Sprite>& sp) { return sp->sequence(); }
+// The player's cells bottom up, then the computer's bottom up.
+std::string cells(match::MatchState& s) {
+    return cell(s.PlayerPointDigits[2]) + cell(s.PlayerPointDigits[1]) + ":" + cell(s.OppPointDigits[1]) +
+           cell(s.OppPointDigits[2]);
+}
+std::vector<std::string> shownPopup(match::MatchState& s) {
+    std::vector<std::string> out;
+    for (const auto& c : s.ScorePopup->children())
+        if (c->isVisible) out.push_back(c->name);
+    return out;
+}
+
+}  // namespace
+
+class LoveGame : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LoveGame, PlayerWinsToLoveWithEveryCallInOrder) {
+    MatchRun run(GetParam());
+    playPoints(run, "PPPP");
+    auto& s = run.s();
+    EXPECT_TRUE(s.GameDecided);
+    EXPECT_EQ(cells(s), "40:00");  // the winner's cells keep "40"
+    EXPECT_TRUE(shownPopup(s).empty());
+    EXPECT_EQ(run.game.PlayerOne, 1);
+    EXPECT_EQ(run.game.PlayerTwo, 0);
+    EXPECT_TRUE(run.game.Won);
+    // Four points won: the live modifier rises by 0.05 each, the easing falls by 0.1 each, exactly.
+    EXPECT_EQ(matchtest::stored(run, "DifficultyMod"), 0.2);
+    EXPECT_EQ(matchtest::stored(run, "GameNo"), 0.6);
+    matchtest::runToContinue(run);
+    EXPECT_EQ(umpireCalls(run), (Calls{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
+                                       "audio/score0.mp3", "audio/score3.mp3", "audio/score0.mp3",
+                                       "audio/gamep1.mp3"}));
+    EXPECT_EQ(run.engine.scenes->currentName(), "continue");
+    EXPECT_EQ(matchtest::stored(run, "GameScore"), 4);
+    EXPECT_EQ(run.game.Round, 2);  // the match goes on
+}
+
+INSTANTIATE_TEST_SUITE_P(BothControls, LoveGame, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "ContactHit" : "ReleaseSwing"; });
+
+TEST(Scoring, DeuceAdvantageAndBackUntilTwoClearPoints) {
+    MatchRun run(false);
+    auto& s = run.s();
+    playPoints(run, "PPPOO");
+    EXPECT_FALSE(s.DeucePhase);
+    EXPECT_EQ(cells(s), "40:30");
+    playPoints(run, "O");
+    EXPECT_TRUE(s.DeucePhase);
+    EXPECT_EQ(cells(s), "40:40");
+    EXPECT_EQ(shownPopup(s), (std::vector<std::string>{"scored.png"}));
+    playPoints(run, "P");
+    EXPECT_EQ(cells(s), "nila:40");
+    EXPECT_EQ(shownPopup(s), (std::vector<std::string>{"scorea.png"}));
+    playPoints(run, "OO");
+    EXPECT_EQ(cells(s), "40:anil");
+    EXPECT_EQ(shownPopup(s), (std::vector<std::string>{"scoreba.png"}));
+    EXPECT_FALSE(s.GameDecided);
+    playPoints(run, "O");
+    EXPECT_TRUE(s.GameDecided);
+    EXPECT_EQ(cells(s), "40:anil");  // a game won from advantage leaves the advantage shown
+    EXPECT_EQ(run.game.PlayerTwo, 1);
+    EXPECT_FALSE(run.game.Won);
+    matchtest::runToContinue(run);
+    EXPECT_EQ(umpireCalls(run), (Calls{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
+                                       "audio/score0.mp3", "audio/score3.mp3", "audio/score0.mp3",
+                                       "audio/score3.mp3", "audio/score1.mp3", "audio/score3.mp3",
+                                       "audio/score2.mp3", "audio/duce.mp3", "audio/advantage1.mp3",
+                                       "audio/duce.mp3", "audio/advantage3.mp3", "audio/gamep3.mp3"}));
+    // Every point the player won counts, also those of a lost deuce game.
+    EXPECT_EQ(matchtest::stored(run, "GameScore"), 4);
+}
+
+TEST(Scoring, MatchPointCallsAndTheMatchCall) {
+    // One game short of the match each (Roundtime 2, 1 : 1): 40 is match point for either side.
+    MatchRun run(false, [](game::Game& g) {
+        g.Round = 3;
+        g.PlayerOne = 1;
+        g.PlayerTwo = 1;
+    });
+    auto& s = run.s();
+    EXPECT_EQ(s.GameDigits[1]->sequence(), "1");
+    EXPECT_EQ(s.GameDigits[3]->sequence(), "1");
+    playPoints(run, "PPP");
+    EXPECT_EQ(shownPopup(s), (std::vector<std::string>{"scorem.png"}));
+    // 40-15 to 40-30: the pop-up shows the score, the call stays the player's match point.
+    playPoints(run, "OO");
+    EXPECT_EQ(shownPopup(s), (std::vector<std::string>{"score-.png", "scoreb2.png", "score3.png"}));
+    playPoints(run, "O");  // deuce
+    playPoints(run, "O");  // the computer's advantage is its match point
+    EXPECT_EQ(shownPopup(s), (std::vector<std::string>{"scorebm.png"}));
+    playPoints(run, "PPP");
+    EXPECT_EQ(run.game.PlayerOne, 2);
+    matchtest::runToContinue(run);
+    EXPECT_EQ(umpireCalls(run), (Calls{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
+                                       "audio/score0.mp3", "audio/matchp1.mp3", "audio/matchp1.mp3",
+                                       "audio/matchp1.mp3", "audio/duce.mp3", "audio/matchp3.mp3",
+                                       "audio/duce.mp3", "audio/matchp1.mp3", "audio/match1.mp3"}));
+    EXPECT_EQ(run.game.Round, 3);  // a match that ends leaves Round as it was
+}
+
+TEST(Scoring, SoundOffSchedulesNoCallsButScoresTheSame) {
+    MatchRun run(true, [](game::Game& g) { g.scores().store("SoundOn", false); });
+    playPoints(run, "POPP");
+    EXPECT_EQ(cells(run.s()), "40:15");
+    run.frames(62);  // the pop-up has spun in
+    EXPECT_EQ(run.s().ScorePopup->alpha, 1);
+    run.frames(140);
+    EXPECT_TRUE(run.sounds(3).empty());
+}
+
+// The streaks at a match end, for a match decided before and in the deuce phase.
+TEST(Streaks, ThirdInARowShowsTheBannerAtItsDifficultyOnly) {
+    struct Case {
+        double moveUp, moveDown, difficulty;
+        const char* points;  // the deciding game, Roundtime 1
+        double wantUp, wantDown;
+        bool banner;
+    } cases[] = {
+        {2, 1, 2, "PPPP", 0, 1, true},         // third win at difficulty 2: banner, only MoveUp reset
+        {2, 1, 3, "PPPP", 3, 0, false},        // at difficulty 3 it keeps counting
+        {0, 2, 3, "OOOO", 0, 0, true},         // third loss at difficulty 3
+        {4, 2, 2, "OOOO", 0, 3, false},        // a loss at difficulty 2 counts on, MoveUp reset
+        {2, 0, 2, "PPPOOOPP", 0, 0, true},     // a match won from advantage counts as well
+        {1, 1, 2, "OOOPPPOO", 0, 2, false},
+    };
+    for (const auto& c : cases) {
+        MatchRun run(false, [&](game::Game& g) {
+            auto& box = g.scores();
+            box.store("Roundtime", 1.0);
+            box.store("MoveUp", c.moveUp);
+            box.store("MoveDown", c.moveDown);
+            box.store("Difficulty", c.difficulty);
+        });
+        playPoints(run, c.points);
+        SCOPED_TRACE(c.points);
+        EXPECT_EQ(matchtest::stored(run, "MoveUp"), c.wantUp);
+        EXPECT_EQ(matchtest::stored(run, "MoveDown"), c.wantDown);
+        EXPECT_EQ(!run.s().BannerText->text().empty(), c.banner);
+        // The leave waits for the banner: 3000 ms instead of 1200 ms, then 1500 ms.
+        const double decided = run.engine.clock.now();
+        matchtest::runToContinue(run, 8000);
+        double ended = 0;
+        for (const auto& e : run.named("match.end")) ended = e["t"];
+        EXPECT_NEAR(ended - decided, c.banner ? 3000 : 1200, 40);
+    }
+}
+
+TEST(Streaks, BannerSlidesInWithTheTranslatedText) {
+    MatchRun run(false, [](game::Game& g) {
+        g.scores().store("Roundtime", 1.0);
+        g.scores().store("MoveUp", 2.0);
+    });
+    playPoints(run, "PPPP");
+    run.frames(70);
+    auto& s = run.s();
+    EXPECT_EQ(s.BannerText->text(), game::GetTranslation("EN", "Wow"));
+    EXPECT_NEAR(s.BannerText->x, 160, 0.5);
+    EXPECT_NEAR(s.BannerBar->x, 160, 0.5);
+}

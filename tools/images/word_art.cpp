@@ -1,0 +1,60 @@
+// Pictures that carry words, one per language folder: the word buttons and the practice bubbles.
+#include "tools/images/drawers.h"
+
+namespace imagegen {
+namespace {
+
+TextStyle wordStyle(double size) {
+    TextStyle st;
+    st.size = size;
+    st.fill = Rgb(1, 1, 1);
+    st.outline = Rgb(0, 0, 0, 0.55);
+    st.outlineWidth = size * 0.08;
+    st.shadow = Rgb(0, 0, 0, 0.3);
+    st.shadowDy = size * 0.06;
+    return st;
+}
+
+void wordButton(cairo_t* cr, const Job& job) {
+    double W = job.w(), H = job.h();
+    glossyRoundRect(cr, W * 0.01, H * 0.04, W * 0.98, H * 0.92, H * 0.42, namedColor(job.arg("color", "green")));
+    drawText(cr, job.word(job.arg("text")), W * 0.08, H * 0.1, W * 0.84, H * 0.72, wordStyle(H * 0.48));
+}
+
+// A speech bubble whose tail points down to the court; the words wrap inside it.
+void bubble(cairo_t* cr, const Job& job) {
+    double W = job.w(), H = job.h();
+    double bx = W * 0.03, by = H * 0.03, bw = W * 0.94, bh = H * 0.78, r = H * 0.14;
+    auto shape = [&](double dy) {
+        roundedRect(cr, bx, by + dy, bw, bh, r);
+        cairo_move_to(cr, W * 0.42, by + bh - 2 + dy);
+        cairo_line_to(cr, W * 0.5, H * 0.97 + dy);
+        cairo_line_to(cr, W * 0.58, by + bh - 2 + dy);
+        cairo_close_path(cr);
+    };
+    shape(H * 0.02);
+    setColor(cr, Rgb(0, 0, 0, 0.25));
+    cairo_fill(cr);
+    shape(0);
+    setColor(cr, Rgb(1, 1, 1, 0.97));
+    cairo_fill_preserve(cr);
+    setColor(cr, Rgb::hex(0x1E88F0));
+    cairo_set_line_width(cr, H * 0.025);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    std::string key = "bubble" + job.spec.value;
+    TextStyle st;
+    st.size = H * 0.13;
+    st.wrap = true;
+    st.fill = Rgb::hex(0x14214D);
+    drawText(cr, job.word(key), bx + W * 0.07, by + H * 0.05, bw - W * 0.14, bh - H * 0.1, st);
+}
+
+}  // namespace
+
+void addWordDrawers(DrawerTable& t) {
+    t["word_button"] = wordButton;
+    t["bubble"] = bubble;
+}
+
+}  // namespace imagegen
