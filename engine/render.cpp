@@ -311,7 +311,7 @@ void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
     // finer raster too, in steps of √2 so a growing tween makes only a handful of textures.
     double raster = pixelScale_;
     const double grown = scaleOf(m) / pixelScale_;
-    if (grown > 100) raster *= std::pow(2.0, std::ceil(std::log2(std::min(grown, 8.0)) * 2) / 2);
+    if (grown > 1.01) raster *= std::pow(2.0, std::ceil(std::log2(std::min(grown, 8.0)) * 2) / 2);
     const int px = std::max(1, static_cast<int>(std::lround(t.fontSize * raster)));
     const double toPoints = t.fontSize / px;
     for (size_t i = 0; i < layout.lines.size(); ++i) {

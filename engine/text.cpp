@@ -18,6 +18,7 @@ namespace {
 // staying independent of the window's scale.
 constexpr double kLayoutScale = 4;
 constexpr size_t kMaxCachedLayouts = 1024;
+constexpr size_t kMaxOpenFonts = 64;
 
 const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -144,6 +145,13 @@ _TTF_Font* FontLibrary::font(const Face& face, int pixelSize) {
     return f;
 }
 
+void FontLibrary::trimFonts() {
+    if (fonts_.size() < kMaxOpenFonts) return;
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
 std::vector<FontLibrary::Run> FontLibrary::splitRuns(const std::string& line, int pixelSize, bool bold) {
     std::vector<Run> runs;
     const auto& chain = bold ? boldFaces_ : regular_;
@@ -196,6 +204,7 @@ const TextLayout& FontLibrary::layout(const std::string& utf8, double fontSize, 
     const auto key = std::make_tuple(utf8, fontSize, bold, wrapWidth);
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
 
+    trimFonts();  // before any font pointer is held
     TextLayout out;
     const int px = std::max(1, static_cast<int>(std::lround(std::max(fontSize, 0.0) * kLayoutScale)));
     out.lineAdvance = lineSkipPixels(px, bold) / kLayoutScale;
@@ -275,6 +284,7 @@ const TextLayout& FontLibrary::layout(const std::string& utf8, double fontSize, 
 
 SDL_Surface* FontLibrary::renderLine(const std::string& line, int pixelSize, bool bold) {
     if (line.empty() || !ttfReady_) return nullptr;
+    trimFonts();
     const auto runs = splitRuns(line, pixelSize, bold);
     if (runs.empty()) return nullptr;
     // Every line shares one baseline, the deepest ascent of the faces in the chain, so lines with

@@ -76,6 +76,7 @@ private:
         std::string text;
     };
     _TTF_Font* font(const Face& face, int pixelSize);
+    void trimFonts();  // closes every font once many sizes are open (a window being resized)
     std::vector<Run> splitRuns(const std::string& line, int pixelSize, bool bold);
     int measurePixels(const std::string& line, int pixelSize, bool bold);
     int lineSkipPixels(int pixelSize, bool bold);

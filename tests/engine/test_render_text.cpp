@@ -2,7 +2,7 @@
 // and the whole screen goes to a PNG without a window.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 
 #include "engine/engine.h"
 #include "engine/text.h"
@@ -113,22 +113,31 @@ TEST(RenderText, EmbossDrawsHighlightBelowRightAndShadowAboveLeft) {
     EXPECT_EQ(canvas.count(0, 0, 320, 480, [](Rgba c) { return c.r > 200 && c.g < 60; }), 0);
 }
 
-TEST(RenderText, TextStaysSharpAtAHigherPixelScale) {
-    // Drawn at 3 pixels a point the text is rasterised larger, not blown up: about 3 times the ink.
+// Where neighbouring pixels differ, by column modulo 3, as the smallest share of the three.
+// A raster blown up 3 times changes only on its block edges (one residue); a fresh one anywhere.
+double leastEdgeShare(const Canvas& c, const SDL_Rect& box) {
+    int byResidue[3] = {0, 0, 0};
+    for (int y = box.y; y < box.h; ++y)
+        for (int x = box.x; x + 1 < box.w; ++x)
+            if (c.at(x, y).r != c.at(x + 1, y).r) ++byResidue[x % 3];
+    const int total = byResidue[0] + byResidue[1] + byResidue[2];
+    return total ? double(std::min({byResidue[0], byResidue[1], byResidue[2]})) / total : 0;
+}
+
+TEST(RenderText, TextStaysSharpWhenDrawnLarger) {
     Canvas small(320, 480), large(960, 1440);
     auto root = newGroup();
     newText(root.get(), "Sharp", 160, 240, 16);
     small.draw(*root);
-    large.draw(*root, Affine::scale(3, 3));
-    const SDL_Rect a = small.ink(), b = large.ink();
-    EXPECT_NEAR(double(b.w - b.x) / (a.w - a.x), 3, 0.3);
-    // A blown-up raster has 3-pixel steps; a fresh one has many more distinct grey levels.
-    std::set<int> levelsLarge;
-    for (int y = b.y; y < b.h; ++y)
-        for (int x = b.x; x < b.w; ++x) levelsLarge.insert(large.at(x, y).r);
-    EXPECT_GT(levelsLarge.size(), 40u);
+    const SDL_Rect a = small.ink();
 
-    // Enlarged inside the tree rather than by the output: rasterised finer as well.
+    // Larger output: three pixels a point.
+    large.draw(*root, Affine::scale(3, 3));
+    const SDL_Rect b = large.ink();
+    EXPECT_NEAR(double(b.w - b.x) / (a.w - a.x), 3, 0.3);
+    EXPECT_GT(leastEdgeShare(large, b), 0.15);
+
+    // Enlarged inside the tree instead.
     auto grown = newGroup();
     auto inner = newGroup(grown.get());
     inner->x = 480;
@@ -138,10 +147,7 @@ TEST(RenderText, TextStaysSharpAtAHigherPixelScale) {
     large.draw(*grown);
     const SDL_Rect c = large.ink();
     EXPECT_NEAR(double(c.w - c.x) / (a.w - a.x), 3, 0.3);
-    std::set<int> levelsGrown;
-    for (int y = c.y; y < c.h; ++y)
-        for (int x = c.x; x < c.w; ++x) levelsGrown.insert(large.at(x, y).r);
-    EXPECT_GT(levelsGrown.size(), 40u);
+    EXPECT_GT(leastEdgeShare(large, c), 0.15);
 }
 
 TEST(RenderSnapshot, EngineScreenGoesToA320By480Png) {

@@ -1,0 +1,83 @@
+// A whole game of the match scene played out headless: a scripted player serves by dragging up to
+// the ball and lifting, again every three seconds, against the computer until the results screen.
+// The game's own length (virtual time) against the wall time of the same run gives how many times
+// faster than real time a game plays; the goal is at least 300.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.h"
+#include "match/match_scene.h"
+#include "shell/startup.h"
+
+namespace {
+
+struct PlayedGame {
+    double gameMs = 0, wallMs = 0;
+    bool finished = false;
+};
+
+PlayedGame playGame(bool contactHit, uint64_t seed) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("skelvane-game-bench-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    PlayedGame out;
+    {
+        eng::EngineOptions o;
+        o.headless = true;
+        o.dataDir = dir.string();
+        o.assetsDir = SKELVANE_ASSETS_DIR;
+        o.seed = seed;
+        o.clockEpoch = 1700000000;
+        eng::Engine engine(o);
+        game::Game g(engine);
+        const auto start = std::chrono::steady_clock::now();
+        game::StartUp(engine, g, contactHit ? "gamex" : "game");
+        const long limit = 60L * 60 * 5;  // five minutes of play at most
+        for (long f = 0; f < limit; ++f) {
+            // The serve gesture: a drag of 30 points up over half a second, then the lift.
+            const long phase = (f - 300) % 180;
+            if (f >= 300) {
+                if (phase == 0) engine.input.queueTouch(1, eng::TouchPhase::Began, 160, 400);
+                else if (phase <= 30) engine.input.queueTouch(1, eng::TouchPhase::Moved, 160, 400 - phase);
+                else if (phase == 48) engine.input.queueTouch(1, eng::TouchPhase::Ended, 160, 370);
+            }
+            engine.frame();
+            if (engine.scenes->currentName() == "continue" && !engine.scenes->changing()) {
+                out.finished = true;
+                break;
+            }
+        }
+        out.gameMs = engine.clock.now();
+        out.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::filesystem::remove_all(dir);
+    return out;
+}
+
+void BM_WholeGameAgainstTheComputer(benchmark::State& state) {
+    const bool contactHit = state.range(0) != 0;
+    double gameMs = 0, wallMs = 0;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        const PlayedGame g = playGame(contactHit, seed++);
+        if (!g.finished) {
+            state.SkipWithError("the game did not reach the results screen");
+            return;
+        }
+        gameMs += g.gameMs;
+        wallMs += g.wallMs;
+    }
+    state.counters["game_s"] = benchmark::Counter(gameMs / 1000, benchmark::Counter::kAvgIterations);
+    state.counters["x_realtime"] = gameMs / wallMs;
+    state.counters["goal_300x_met"] = gameMs / wallMs >= 300 ? 1 : 0;
+}
+BENCHMARK(BM_WholeGameAgainstTheComputer)->ArgName("contactHit")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
