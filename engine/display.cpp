@@ -188,7 +188,9 @@ bool Group::hitLocal(double lx, double ly) const {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         const DisplayObject& c = **it;
         if (!c.isVisible || c.alpha <= 0) continue;
-        const Point p = c.localTransform().inverse().apply({lx, ly});
+        const Affine m = c.localTransform();
+        if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12) continue;  // scaled flat: covers no area
+        const Point p = m.inverse().apply({lx, ly});
         if (c.hitLocal(p.x, p.y)) return true;
     }
     return false;

@@ -10,6 +10,10 @@ constexpr double kTapSlop = 10;  // points a finger may drift and still tap
 
 bool takesInput(const DisplayObject& o) { return o.isVisible && o.alpha > 0; }
 
+// A transform that squashes its object flat (a scale of 0) covers no area. Its inverse does not exist,
+// and the zero matrix that stands in for it would map every canvas point onto the object's origin.
+bool coversNothing(const Affine& m) { return std::fabs(m.a * m.d - m.b * m.c) < 1e-12; }
+
 // Every object under (x, y) that `want` accepts, topmost first: later children before earlier ones,
 // a group's children before the group itself. Invisible or fully transparent subtrees are skipped.
 void collectHits(const ObjectPtr& obj, const Affine& parentToCanvas, double x, double y,
@@ -18,6 +22,7 @@ void collectHits(const ObjectPtr& obj, const Affine& parentToCanvas, double x, d
     if (!takesInput(*obj) || obj->removed()) return;
     if (blocked && blocked(obj.get())) return;
     const Affine m = parentToCanvas * obj->localTransform();
+    if (coversNothing(m)) return;  // nor do its children
     if (auto* g = dynamic_cast<Group*>(obj.get())) {
         const auto kids = g->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(*it, m, x, y, want, blocked, out);

@@ -384,15 +384,45 @@ Body PhysicsWorld::bodyOf(const DisplayObject* obj) const {
 
 namespace {
 b2Body* bodyPtr(const std::shared_ptr<BodyRec>& r) { return r && !r->removed ? r->body : nullptr; }
+
+// A new joint's record, listed with its world; the Box2D joint comes when the world applies it.
+std::shared_ptr<JointRec> trackJoint(PhysicsWorld::Impl& w) {
+    auto rec = std::make_shared<JointRec>();
+    rec->world = &w;
+    w.joints.push_back(rec);
+    return rec;
+}
+
+// Pivot and weld joints differ only in their Box2D definition: both pin two bodies at one anchor.
+// Returns no record when the bodies are not two live bodies of this world.
+template <class Def>
+std::shared_ptr<JointRec> anchoredJoint(PhysicsWorld::Impl& w, const std::shared_ptr<BodyRec>& ra,
+                                        const std::shared_ptr<BodyRec>& rb, double anchorX, double anchorY) {
+    if (!ra || !rb || ra == rb || ra->world != &w || rb->world != &w) return nullptr;
+    auto rec = trackJoint(w);
+    std::weak_ptr<JointRec> wj = rec;
+    std::weak_ptr<BodyRec> wa = ra, wb = rb;
+    w.apply([&w, wj, wa, wb, anchorX, anchorY] {
+        auto j = wj.lock();
+        b2Body* ba = bodyPtr(wa.lock());
+        b2Body* bb = bodyPtr(wb.lock());
+        if (!j) return;
+        j->pending = false;
+        if (j->removed || !ba || !bb) return;
+        Def d;
+        d.Initialize(ba, bb, toM(anchorX, anchorY));
+        d.userData.pointer = reinterpret_cast<uintptr_t>(j.get());
+        j->joint = w.world.CreateJoint(&d);
+    });
+    return rec;
+}
 }  // namespace
 
 Joint PhysicsWorld::newTouchJoint(const Body& b, double x, double y, TouchJointDef def) {
     auto target = b.rec_.lock();
     if (!target || target->world != impl_.get() || target->removed) return Joint();
-    auto rec = std::make_shared<JointRec>();
-    rec->world = impl_.get();
+    auto rec = trackJoint(*impl_);
     rec->touch = true;
-    impl_->joints.push_back(rec);
     std::weak_ptr<JointRec> wj = rec;
     std::weak_ptr<BodyRec> wb = target;
     impl_->apply([this, wj, wb, x, y, def] {
@@ -415,49 +445,11 @@ Joint PhysicsWorld::newTouchJoint(const Body& b, double x, double y, TouchJointD
 }
 
 Joint PhysicsWorld::newPivotJoint(const Body& a, const Body& b, double anchorX, double anchorY) {
-    auto ra = a.rec_.lock(), rb = b.rec_.lock();
-    if (!ra || !rb || ra == rb || ra->world != impl_.get() || rb->world != impl_.get()) return Joint();
-    auto rec = std::make_shared<JointRec>();
-    rec->world = impl_.get();
-    impl_->joints.push_back(rec);
-    std::weak_ptr<JointRec> wj = rec;
-    std::weak_ptr<BodyRec> wa = ra, wb = rb;
-    impl_->apply([this, wj, wa, wb, anchorX, anchorY] {
-        auto j = wj.lock();
-        b2Body* ba = bodyPtr(wa.lock());
-        b2Body* bb = bodyPtr(wb.lock());
-        if (!j) return;
-        j->pending = false;
-        if (j->removed || !ba || !bb) return;
-        b2RevoluteJointDef rd;
-        rd.Initialize(ba, bb, toM(anchorX, anchorY));
-        rd.userData.pointer = reinterpret_cast<uintptr_t>(j.get());
-        j->joint = impl_->world.CreateJoint(&rd);
-    });
-    return Joint(rec);
+    return Joint(anchoredJoint<b2RevoluteJointDef>(*impl_, a.rec_.lock(), b.rec_.lock(), anchorX, anchorY));
 }
 
 Joint PhysicsWorld::newWeldJoint(const Body& a, const Body& b, double anchorX, double anchorY) {
-    auto ra = a.rec_.lock(), rb = b.rec_.lock();
-    if (!ra || !rb || ra == rb || ra->world != impl_.get() || rb->world != impl_.get()) return Joint();
-    auto rec = std::make_shared<JointRec>();
-    rec->world = impl_.get();
-    impl_->joints.push_back(rec);
-    std::weak_ptr<JointRec> wj = rec;
-    std::weak_ptr<BodyRec> wa = ra, wb = rb;
-    impl_->apply([this, wj, wa, wb, anchorX, anchorY] {
-        auto j = wj.lock();
-        b2Body* ba = bodyPtr(wa.lock());
-        b2Body* bb = bodyPtr(wb.lock());
-        if (!j) return;
-        j->pending = false;
-        if (j->removed || !ba || !bb) return;
-        b2WeldJointDef wd;
-        wd.Initialize(ba, bb, toM(anchorX, anchorY));
-        wd.userData.pointer = reinterpret_cast<uintptr_t>(j.get());
-        j->joint = impl_->world.CreateJoint(&wd);
-    });
-    return Joint(rec);
+    return Joint(anchoredJoint<b2WeldJointDef>(*impl_, a.rec_.lock(), b.rec_.lock(), anchorX, anchorY));
 }
 
 Handle PhysicsWorld::addCollisionListener(std::function<void(const CollisionEvent&)> fn) {

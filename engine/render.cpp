@@ -37,6 +37,22 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw(const DisplayObject& root, const Affine& canvasToPixels) {
     pixelScale_ = std::max(scaleOf(canvasToPixels), 1e-6);
+    // Geometry is placed relative to the viewport, in the renderer's logical units.
+    SDL_Rect vp{0, 0, 0, 0};
+    SDL_RenderGetViewport(sdl_, &vp);
+    if (vp.w <= 0 || vp.h <= 0) {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(sdl_, &sx, &sy);
+        vp.w = int(std::ceil(ow / std::max(sx, 1e-6f)));
+        vp.h = int(std::ceil(oh / std::max(sy, 1e-6f)));
+    }
+    constexpr float kClipMargin = 1;  // new edges land outside the output, never on a visible pixel
+    clipL_ = -kClipMargin;
+    clipT_ = -kClipMargin;
+    clipR_ = float(vp.w) + kClipMargin;
+    clipB_ = float(vp.h) + kClipMargin;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     // The root's own transform counts like any other object's.
     drawObject(root, canvasToPixels, 1.0);
@@ -339,9 +355,86 @@ void Renderer::addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n,
         flush();
         batchTexture_ = tex;
     }
+    auto inside = [this](const SDL_Vertex& v) {
+        return v.position.x >= clipL_ && v.position.x <= clipR_ && v.position.y >= clipT_ && v.position.y <= clipB_;
+    };
+    if (std::all_of(verts, verts + n, inside)) {  // the usual case: nothing to clip
+        const int base = int(batchVerts_.size());
+        batchVerts_.insert(batchVerts_.end(), verts, verts + n);
+        for (size_t i = 0; i < ni; ++i) batchIdx_.push_back(base + idx[i]);
+        return;
+    }
+    for (size_t i = 0; i + 2 < ni; i += 3) {
+        const SDL_Vertex* tri[3] = {&verts[idx[i]], &verts[idx[i + 1]], &verts[idx[i + 2]]};
+        if (inside(*tri[0]) && inside(*tri[1]) && inside(*tri[2])) {
+            const int base = int(batchVerts_.size());
+            for (const SDL_Vertex* v : tri) batchVerts_.push_back(*v);
+            batchIdx_.insert(batchIdx_.end(), {base, base + 1, base + 2});
+        } else {
+            addClipped(tri);
+        }
+    }
+}
+
+// Sutherland–Hodgman against the four sides of the clip area, carrying colour and texture
+// coordinates along (linear in screen space, as the triangle's own interpolation is), then a fan.
+void Renderer::addClipped(const SDL_Vertex* tri[3]) {
+    const float minX = std::min({tri[0]->position.x, tri[1]->position.x, tri[2]->position.x});
+    const float maxX = std::max({tri[0]->position.x, tri[1]->position.x, tri[2]->position.x});
+    const float minY = std::min({tri[0]->position.y, tri[1]->position.y, tri[2]->position.y});
+    const float maxY = std::max({tri[0]->position.y, tri[1]->position.y, tri[2]->position.y});
+    if (!(maxX >= clipL_ && minX <= clipR_ && maxY >= clipT_ && minY <= clipB_)) return;  // wholly outside (or NaN)
+
+    // Positions and texture coordinates in double, so a far-off corner keeps its precision.
+    struct V {
+        double x, y, u, v, r, g, b, a;
+    };
+    auto lerp = [](const V& p, const V& q, double s) {
+        return V{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.u + s * (q.u - p.u), p.v + s * (q.v - p.v),
+                 p.r + s * (q.r - p.r), p.g + s * (q.g - p.g), p.b + s * (q.b - p.b), p.a + s * (q.a - p.a)};
+    };
+    // A triangle cut by four lines has at most 7 corners.
+    V bufA[8], bufB[8];
+    V* poly = bufA;
+    V* out = bufB;
+    int n = 3;
+    for (int k = 0; k < 3; ++k) {
+        const SDL_Vertex& s = *tri[k];
+        poly[k] = {s.position.x, s.position.y, s.tex_coord.x, s.tex_coord.y,
+                   double(s.color.r), double(s.color.g), double(s.color.b), double(s.color.a)};
+    }
+    // Each side as (axis, bound, keep-greater): x >= l, x <= r, y >= t, y <= b.
+    const struct {
+        bool yAxis;
+        double bound;
+        bool greater;
+    } sides[4] = {{false, clipL_, true}, {false, clipR_, false}, {true, clipT_, true}, {true, clipB_, false}};
+    for (const auto& side : sides) {
+        auto dist = [&side](const V& p) {
+            const double c = side.yAxis ? p.y : p.x;
+            return side.greater ? c - side.bound : side.bound - c;
+        };
+        int m = 0;
+        for (int k = 0; k < n; ++k) {
+            const V& p = poly[k];
+            const V& q = poly[(k + 1) % n];
+            const double dp = dist(p), dq = dist(q);
+            if (dp >= 0) out[m++] = p;
+            if ((dp >= 0) != (dq >= 0)) out[m++] = lerp(p, q, dp / (dp - dq));
+        }
+        std::swap(poly, out);
+        n = m;
+        if (n < 3) return;
+    }
+    auto toByte = [](double c) { return Uint8(std::lround(std::clamp(c, 0.0, 255.0))); };
     const int base = int(batchVerts_.size());
-    batchVerts_.insert(batchVerts_.end(), verts, verts + n);
-    for (size_t i = 0; i < ni; ++i) batchIdx_.push_back(base + idx[i]);
+    for (int k = 0; k < n; ++k) {
+        const V& p = poly[k];
+        batchVerts_.push_back({{float(p.x), float(p.y)},
+                               {toByte(p.r), toByte(p.g), toByte(p.b), toByte(p.a)},
+                               {float(p.u), float(p.v)}});
+    }
+    for (int k = 1; k + 1 < n; ++k) batchIdx_.insert(batchIdx_.end(), {base, base + k, base + k + 1});
 }
 
 void Renderer::flush() {

@@ -1,7 +1,9 @@
 #pragma once
 // Drawing the display tree with an SDL renderer. Every shape becomes triangles through
 // SDL_RenderGeometry, so any affine transform (rotation, mirroring) applies to all kinds alike.
-// Consecutive triangles on the same texture go out in one call.
+// Consecutive triangles on the same texture go out in one call. Triangles reaching outside the
+// output are clipped to it first: SDL's software renderer (2.26) mis-draws, and can even read past
+// the texture, for textured triangles that extend far beyond the viewport.
 #include <SDL.h>
 
 #include <memory>
@@ -68,12 +70,15 @@ private:
 
     void addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts);
     void addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni);
+    void addClipped(const SDL_Vertex* tri[3]);
     void flush();
 
     SDL_Renderer* sdl_;
     TextureCache textures_;
     std::vector<DrawCall>* record_ = nullptr;
     double pixelScale_ = 1;  // output pixels per canvas point in the current draw
+    // The area triangles are clipped to, in the renderer's coordinates (the viewport, a pixel larger all round).
+    float clipL_ = 0, clipT_ = 0, clipR_ = 0, clipB_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVerts_;
     std::vector<int> batchIdx_;

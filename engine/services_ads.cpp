@@ -15,7 +15,7 @@ constexpr double kBannerHeight = 50;
 
 class AdsStandIn final : public Part<Ads> {
 public:
-    explicit AdsStandIn(Hub& hub) : hub_(hub), fill_(hub.option("ads", "fill") != "nofill") {}
+    explicit AdsStandIn(Hub& hub) : hub_(hub), fill_(hub.option("ads", "fill") != "nofill"), card_(hub) {}
 
     Handle init(const std::string& provider, const std::string& appId, AdListener listener) override {
         hub_.trace("ads.init", {{"provider", provider}, {"appId", appId}});
@@ -52,7 +52,7 @@ public:
             shown = bannerLoaded_;
             if (shown) showBanner(params.y);
         } else if (kind == "interstitial") {
-            shown = interLoaded_ && !card_;
+            shown = interLoaded_ && !card_.isOpen();
             if (shown) showInterstitial();
         } else {
             std::fprintf(stderr, "skelvane: ads: cannot show an ad of kind \"%s\"\n", kind.c_str());
@@ -75,14 +75,14 @@ public:
         return kind == "banner" ? bannerLoaded_ : kind == "interstitial" ? interLoaded_ : false;
     }
     bool bannerVisible() const override { return bool(banner_); }
-    bool interstitialVisible() const override { return bool(card_); }
+    bool interstitialVisible() const override { return card_.isOpen(); }
 
     void tick() override {
-        if (card_ && (closeRequested_ || (hub_.headless() && hub_.now() >= autoCloseAt_))) closeInterstitial();
+        if (card_.tick()) send({"closed", "interstitial", false, ""});
     }
-    bool modal() const override { return bool(card_); }
+    bool modal() const override { return card_.isOpen(); }
     bool back() override {
-        closeRequested_ = true;  // like the close button
+        card_.requestClose();  // like the close button
         return true;
     }
 
@@ -103,16 +103,7 @@ private:
 
     void showInterstitial() {
         interLoaded_ = false;  // used up
-        closeRequested_ = false;
-        autoCloseAt_ = hub_.now() + kHeadlessCardMs;
-        card_.emplace(hub_, Card::Spec{"Advertisement", "An interstitial advertisement.", {"Close"}, true},
-                      [this](int) { closeRequested_ = true; });
-    }
-
-    void closeInterstitial() {
-        card_.reset();
-        closeRequested_ = false;
-        send({"closed", "interstitial", false, ""});
+        card_.open({"Advertisement", "An interstitial advertisement.", {"Close"}, true});
     }
 
     void send(AdEvent e) {
@@ -131,9 +122,7 @@ private:
     bool bannerLoaded_ = false, interLoaded_ = false;
     std::shared_ptr<Callback<AdListener>> listener_;
     std::shared_ptr<Group> banner_;
-    std::optional<Card> card_;
-    bool closeRequested_ = false;
-    double autoCloseAt_ = 0;
+    ClosingCard card_;
 };
 
 }  // namespace

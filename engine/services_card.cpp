@@ -58,4 +58,17 @@ void Card::setBody(const std::string& text) {
     if (body_ && body_->text() != text) body_->setText(text);
 }
 
+void ClosingCard::open(Card::Spec spec) {
+    closeRequested_ = false;
+    autoCloseAt_ = hub_.now() + kHeadlessCardMs;
+    card_.emplace(hub_, std::move(spec), [this](int) { closeRequested_ = true; });
+}
+
+bool ClosingCard::tick() {
+    if (!card_ || !(closeRequested_ || (hub_.headless() && hub_.now() >= autoCloseAt_))) return false;
+    card_.reset();
+    closeRequested_ = false;
+    return true;
+}
+
 }  // namespace eng

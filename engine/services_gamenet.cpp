@@ -62,15 +62,10 @@ public:
         return box() ? asNumber(box()->retrieve("leaderboard." + leaderboard)) : 0;
     }
 
-    void tick() override {
-        if (card_ && (closeRequested_ || (hub_.headless() && hub_.now() >= autoCloseAt_))) {
-            card_.reset();
-            closeRequested_ = false;
-        }
-    }
-    bool modal() const override { return bool(card_); }
+    void tick() override { card_.tick(); }
+    bool modal() const override { return card_.isOpen(); }
     bool back() override {
-        closeRequested_ = true;
+        card_.requestClose();
         return true;
     }
 
@@ -95,8 +90,8 @@ private:
     }
 
     void showScreen(const std::string& which) {
-        hub_.trace("gs.show", {{"screen", which}, {"shown", connected_ && !card_}});
-        if (!connected_ || card_) return;
+        hub_.trace("gs.show", {{"screen", which}, {"shown", connected_ && !card_.isOpen()}});
+        if (!connected_ || card_.isOpen()) return;
         std::string body;
         const std::string prefix = which == "leaderboards" ? "leaderboard." : "achievement.";
         if (Box* b = box())
@@ -107,18 +102,13 @@ private:
                 body += "\n";
             }
         if (body.empty()) body = "Nothing yet.";
-        autoCloseAt_ = hub_.now() + kHeadlessCardMs;
-        closeRequested_ = false;
-        card_.emplace(hub_, Card::Spec{which == "leaderboards" ? "Leaderboards" : "Achievements", body, {"Close"}, true},
-                      [this](int) { closeRequested_ = true; });
+        card_.open({which == "leaderboards" ? "Leaderboards" : "Achievements", body, {"Close"}, true});
     }
 
     Hub& hub_;
     const std::string mode_;
     bool started_ = false, connected_ = false;
-    std::optional<Card> card_;
-    bool closeRequested_ = false;
-    double autoCloseAt_ = 0;
+    ClosingCard card_{hub_};
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,24 @@ public:
 private:
     std::shared_ptr<Group> group_;
     std::shared_ptr<Text> body_;
+};
+
+// A card that any of its buttons or the back key closes; headless, it also closes by itself after
+// kHeadlessCardMs of virtual time, so runs without input go on. The close happens at tick, never
+// from inside a touch.
+class ClosingCard {
+public:
+    explicit ClosingCard(Hub& hub) : hub_(hub) {}
+    void open(Card::Spec spec);
+    bool isOpen() const { return bool(card_); }
+    void requestClose() { closeRequested_ = true; }
+    bool tick();  // true when it closed just now
+
+private:
+    Hub& hub_;
+    std::optional<Card> card_;
+    bool closeRequested_ = false;
+    double autoCloseAt_ = 0;
 };
 
 // What every stand-in adds to its interface for the hub.

@@ -43,7 +43,7 @@ void winGame(MatchState& s, int side) {
                                        {"PlayerTwo", s.game.PlayerTwo}});
 }
 
-bool oneGameShort(MatchState& s, int side) { return games(s, side) == s.Roundtime - 1; }
+bool oneGameShort(MatchState& s, int side) { return games(s, side) == MatchLength(s) - 1; }
 
 void scoreDeuce(MatchState& s) {
     const auto& bank = s.game.sounds;
@@ -102,8 +102,13 @@ void scoreBeforeDeuce(MatchState& s, int side) {
 
 }  // namespace
 
+double MatchLength(const MatchState& s) {
+    const double r = s.Roundtime;
+    return r == 1 || r == 2 || r == 3 ? r : 2;
+}
+
 bool MatchWonBy(const MatchState& s, int side) {
-    return (side == 1 ? s.game.PlayerOne : s.game.PlayerTwo) == s.Roundtime;
+    return (side == 1 ? s.game.PlayerOne : s.game.PlayerTwo) == MatchLength(s);
 }
 
 void UpdateStreaks(MatchState& s) {

@@ -5,7 +5,11 @@
 
 namespace match {
 
-// The match is won by the side whose game count now equals `Roundtime`.
+// Games needed to win the match: the stored `Roundtime` when it is 1, 2 or 3, else the default 2,
+// so a damaged value can never make a match endless.
+double MatchLength(const MatchState& s);
+
+// The match is won by the side whose game count now equals the match length.
 bool MatchWonBy(const MatchState& s, int side);
 
 // Streaks at a point that ended a match: `MoveUp` / `MoveDown`, the banner on the third in a row

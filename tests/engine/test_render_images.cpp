@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/display.h"
 #include "test_render_canvas.h"
@@ -136,3 +138,63 @@ TEST_F(RenderImages, SpriteShowsItsSheetFrameRowByRow) {
 }
 
 }  // namespace
+
+// An image far larger than the canvas, turned and scaled in a group, must still cover the canvas
+// with the right half of the image at every pixel (SDL's software triangles go wrong when they
+// reach far outside the output, so this is where clipping to the output shows).
+TEST_F(RenderImages, HugeTurnedImageCoversTheCanvasWithTheRightTexels) {
+    struct Case {
+        double rotation, scale;
+        double gx, gy;  // the group's position; the image is centred on (160, 240) in the group
+        double w, h;
+        bool solidRect;  // a plain-colour rect of that size instead of the image
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0, 1000, 1100, false},       {3, 0.8, 32, 48, 1000, 1100, false},
+        {-4, 0.8, 32, 48, 1000, 1100, false},  {3, 0.8, 0, 0, 1000, 1100, false},
+        {30, 1, 0, 0, 3000, 3000, false},      {90, 0.8, 32, 48, 1000, 1100, false},
+        {1, 1, 0, 0, 4000, 4000, false},       {-2, 0.8, 32, 48, 1000, 1100, true},
+        {45, 3, -200, 100, 20000, 20000, true},
+    };
+    // 1000 × 1100, left half red, right half blue: as many texels as the stadium picture.
+    rendertest::writePng(dir / "wide-halves.png", 1000, 1100, [](int x, int) { return x < 500 ? kRed : kBlue; });
+    for (const auto& c : cases) {
+        root = newGroup();
+        auto g = newGroup(root.get());
+        g->x = c.gx;
+        g->y = c.gy;
+        g->rotation = c.rotation;
+        g->xScale = g->yScale = c.scale;
+        if (c.solidRect) {
+            auto r = newRect(g.get(), 160, 240, c.w, c.h);
+            r->fill.color = {0, 1, 0, 1};
+        } else {
+            newImage(g.get(), "wide-halves.png", 160, 240, c.w, c.h);
+        }
+        canvas->draw(*root);
+        const double a = c.rotation * 3.14159265358979323846 / 180, cs = std::cos(a), sn = std::sin(a);
+        int wrong = 0, checked = 0;
+        std::string first;
+        for (int y = 0; y < 480; y += 6)
+            for (int x = 0; x < 320; x += 6) {
+                // The pixel centre in the group's coordinates, then across the image from its centre.
+                const double dx = x + 0.5 - c.gx, dy = y + 0.5 - c.gy;
+                const double lx = (cs * dx + sn * dy) / c.scale - 160;
+                Rgba want{0, 255, 0, 255};
+                if (!c.solidRect) {
+                    if (std::fabs(lx) < 4 / c.scale + c.w / 1000) continue;  // too near the red/blue seam
+                    want = lx < 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255};
+                }
+                ++checked;
+                const Rgba got = canvas->at(x, y);
+                if (!near(got, want.r, want.g, want.b)) {
+                    if (wrong++ == 0)
+                        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(got.r) +
+                                "," + std::to_string(got.g) + "," + std::to_string(got.b);
+                }
+            }
+        EXPECT_GT(checked, 3000);
+        EXPECT_EQ(wrong, 0) << "rotation " << c.rotation << " scale " << c.scale << " size " << c.w << " × " << c.h
+                            << (c.solidRect ? " rect" : " image") << ": first wrong pixel " << first;
+    }
+}

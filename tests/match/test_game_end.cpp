@@ -199,3 +199,18 @@ TEST(MatchEnd, LeaveRunsOnceAndADamagedRecordStillReachesTheResults) {
     EXPECT_EQ(matchtest::stored(run, "GameScore"), 0);
     EXPECT_EQ(eng::asText(run.game.scores().retrieve("Tournament")), "junk");
 }
+
+TEST(MatchEnd, ADamagedRoundtimePlaysAMatchOfTwoGames) {
+    for (const eng::Value& bad : {eng::Value{std::string("3")}, eng::Value{0.0}, eng::Value{7.0}}) {
+        MatchRun run(false, [&](game::Game& g) {
+            g.scores().store("Roundtime", bad);
+            g.Round = 2;
+            g.PlayerOne = 1;
+        });
+        playPoints(run, "PPPP");
+        matchtest::runToContinue(run);
+        EXPECT_EQ(run.game.PlayerOne, 2);
+        EXPECT_EQ(run.game.Round, 2);  // the match is over: Round stays
+        EXPECT_EQ(matchtest::stored(run, "MoveUp"), 1);
+    }
+}

@@ -188,3 +188,45 @@ TEST(OpponentReturn, HardAndFireReturnsAndAContactWithoutTheRight) {
     EXPECT_TRUE(s.CurveOn);
     EXPECT_NEAR(run.ballVelocity().y, -300, 1e-3);
 }
+
+// Where the return goes: the override rules by the players' and the ball's places and the rally.
+TEST(OpponentAim, OverridesPickTheirPointsInOrder) {
+    struct Case {
+        double playerX, oppX, ballX, rally;
+        std::vector<int> points;
+    } cases[] = {
+        {200, 100, 100, 700, {3, 4, 5, 8, 9, 10, 11}},  // player right, computer left of middle
+        {100, 200, 200, 700, {1, 2, 3, 4, 7, 8, 9}},    // the mirror case
+        {100, 300, 30, 700, {6, 7, 8, 9, 10, 11}},      // ball near the left wall, player left
+        {200, 300, 300, 700, {1, 2, 3, 4, 5}},          // ball near the right wall, player right
+        {100, 300, 300, 700, {7, 8}},
+        {200, 100, 30, 550, {5, 6, 7}},                 // a slow rally overrides everything
+    };
+    constexpr double kSpots[12][2] = {{0, 0},    {-20, 280}, {-20, 330}, {-20, 380}, {20, 440},  {80, 440},
+                                      {160, 440}, {240, 440}, {300, 440}, {340, 280}, {340, 330}, {340, 380}};
+    MatchRun run(false);
+    run.runToPlay();
+    auto& s = run.s();
+    for (const auto& c : cases) {
+        for (int draw = 0; draw < 12; ++draw) {
+            s.PlayerSprite->x = c.playerX;
+            s.OppSprite->x = s.Opponent.obj->x = c.oppX;
+            s.Opponent.obj->y = 80;
+            s.Ball->x = c.ballX;
+            s.Ball->y = 110;
+            s.RallySpeed = c.rally;
+            s.Opponent.obj->fields["AllowHit"] = 1;
+            match::OnOpponentContact(s);
+            run.frames(2);
+            const eng::Point v = run.ballVelocity();
+            const double shot = std::atan2(v.y, v.x) * 180 / M_PI;
+            bool matched = false;
+            for (int p : c.points) {
+                const int aim = match::AngleBetween(c.oppX, 80, kSpots[p][0], kSpots[p][1]) - 90;
+                double diff = std::fmod(std::abs(shot - (aim - 90)), 360.0);
+                matched = matched || std::min(diff, 360 - diff) < 0.01;
+            }
+            EXPECT_TRUE(matched) << "case ball x " << c.ballX << " rally " << c.rally << " shot " << shot;
+        }
+    }
+}
