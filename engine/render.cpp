@@ -48,11 +48,18 @@ void Renderer::draw(const DisplayObject& root, const Affine& canvasToPixels) {
         vp.w = int(std::ceil(ow / std::max(sx, 1e-6f)));
         vp.h = int(std::ceil(oh / std::max(sy, 1e-6f)));
     }
+    // A clip rect set on the renderer (the window's canvas area) bounds the visible part further.
+    SDL_Rect area{0, 0, vp.w, vp.h};
+    if (SDL_RenderIsClipEnabled(sdl_)) {
+        SDL_Rect clip{0, 0, 0, 0};
+        SDL_RenderGetClipRect(sdl_, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) area = {0, 0, 0, 0};
+    }
     constexpr float kClipMargin = 1;  // new edges land outside the output, never on a visible pixel
-    clipL_ = -kClipMargin;
-    clipT_ = -kClipMargin;
-    clipR_ = float(vp.w) + kClipMargin;
-    clipB_ = float(vp.h) + kClipMargin;
+    clipL_ = float(area.x) - kClipMargin;
+    clipT_ = float(area.y) - kClipMargin;
+    clipR_ = float(area.x + area.w) + kClipMargin;
+    clipB_ = float(area.y + area.h) + kClipMargin;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     // The root's own transform counts like any other object's.
     drawObject(root, canvasToPixels, 1.0);

@@ -2,7 +2,6 @@
 // "failed" with ads=nofill. The banner is a strip at the top edge; an interstitial is a full-screen
 // card the player closes (headless: it closes by itself after a short virtual time).
 #include <cstdio>
-#include <optional>
 
 #include "engine.h"
 #include "services_internal.h"

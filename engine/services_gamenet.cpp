@@ -1,8 +1,6 @@
 // The game-services client. services=connected (the default): the start works and a sign-in
 // connects; services=offline: the start works but every sign-in fails; services=fail: the start
 // itself reports an error. Unlocks and best scores are kept in the box "gameservices".
-#include <optional>
-
 #include "engine.h"
 #include "services_internal.h"
 
@@ -14,7 +12,8 @@ constexpr const char* kBox = "gameservices";
 
 class GameServicesStandIn final : public Part<GameServices> {
 public:
-    explicit GameServicesStandIn(Hub& hub) : hub_(hub), mode_(modeOf(hub.option("services", "connected"))) {}
+    explicit GameServicesStandIn(Hub& hub)
+        : hub_(hub), mode_(modeOf(hub.option("services", "connected"))), card_(hub) {}
 
     Handle init(GameServicesCallback done) override {
         hub_.trace("gs.init", {{"mode", mode_}});
@@ -108,7 +107,7 @@ private:
     Hub& hub_;
     const std::string mode_;
     bool started_ = false, connected_ = false;
-    ClosingCard card_{hub_};
+    ClosingCard card_;
 };
 
 }  // namespace

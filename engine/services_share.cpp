@@ -1,6 +1,4 @@
 // The share pop-up: share=yes (default) lets it show, share=no makes it unavailable.
-#include <optional>
-
 #include "services_internal.h"
 
 namespace eng {

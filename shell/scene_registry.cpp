@@ -11,6 +11,11 @@
 #define SKELVANE_HAS_MATCH_SCENE 1
 #endif
 
+#if __has_include("frontend/standin_scenes.h")
+#include "frontend/standin_scenes.h"
+#define SKELVANE_HAS_FRONTEND_STANDINS 1
+#endif
+
 namespace game {
 
 namespace {
@@ -28,6 +33,10 @@ std::map<std::string, SceneFactory> factories() {
 #ifdef SKELVANE_HAS_MATCH_SCENE
     f["game"] = [](Game& g) { return makeMatchScene(g, false); };
     f["gamex"] = [](Game& g) { return makeMatchScene(g, true); };
+#endif
+#ifdef SKELVANE_HAS_FRONTEND_STANDINS
+    f["menu"] = [](Game& g) { return makeMenuStandIn(g); };
+    f["continue"] = [](Game& g) { return makeResultsStandIn(g); };
 #endif
     return f;
 }

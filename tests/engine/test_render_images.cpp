@@ -179,10 +179,15 @@ TEST_F(RenderImages, HugeTurnedImageCoversTheCanvasWithTheRightTexels) {
             for (int x = 0; x < 320; x += 6) {
                 // The pixel centre in the group's coordinates, then across the image from its centre.
                 const double dx = x + 0.5 - c.gx, dy = y + 0.5 - c.gy;
-                const double lx = (cs * dx + sn * dy) / c.scale - 160;
+                const double lx = (cs * dx + sn * dy) / c.scale - 160, ly = (cs * dy - sn * dx) / c.scale - 240;
+                const double edge = 4 / c.scale;  // pixels this near an edge may be blended either way
+                const double outX = std::fabs(lx) - c.w / 2, outY = std::fabs(ly) - c.h / 2;
+                if (std::fabs(outX) < edge || std::fabs(outY) < edge) continue;
                 Rgba want{0, 255, 0, 255};
-                if (!c.solidRect) {
-                    if (std::fabs(lx) < 4 / c.scale + c.w / 1000) continue;  // too near the red/blue seam
+                if (outX > 0 || outY > 0) {
+                    want = {0, 0, 0, 255};  // beyond the picture: the background
+                } else if (!c.solidRect) {
+                    if (std::fabs(lx) < edge + c.w / 1000) continue;  // too near the red/blue seam
                     want = lx < 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255};
                 }
                 ++checked;

@@ -96,7 +96,9 @@ TEST_P(DriverTest, IntroThenASwingLaunchesTheBallUpTheCourt) {
     auto hits = run.sounds(7);
     ASSERT_GE(hits.size(), 1u);
     EXPECT_GT(hits[0]["t"].get<double>(), built + 4500);
-    if (scene == "game") EXPECT_NEAR(hits[0]["t"].get<double>(), 5800, 17);
+    if (scene == "game") {
+        EXPECT_NEAR(hits[0]["t"].get<double>(), 5800, 17);
+    }
     ASSERT_GE(run.sounds(6).size(), 1u);
     EXPECT_EQ(run.sounds(6)[0]["t"], hits[0]["t"]);
 

@@ -18,17 +18,8 @@ struct Run {
     std::vector<nlohmann::json> trace;
     std::string dir;
 
-    std::vector<nlohmann::json> of(const std::string& ev) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : trace)
-            if (e.value("ev", "") == ev) out.push_back(e);
-        return out;
-    }
-    std::vector<std::string> scenes() const {
-        std::vector<std::string> out;
-        for (const auto& e : of("scene")) out.push_back(e["name"]);
-        return out;
-    }
+    std::vector<nlohmann::json> of(const std::string& ev) const { return shelltest::eventsOf(trace, ev); }
+    std::vector<std::string> scenes() const { return shelltest::sceneNames(trace); }
 };
 
 Run runGame(const std::string& script, const std::string& extraArgs = "", const std::string& dir = "") {

@@ -24,6 +24,19 @@ inline std::string freshDir(const std::string& tag) {
     return dir.string();
 }
 
+// The trace lines of one kind, in order; the in-process fixture and the headless runs both read them.
+inline std::vector<nlohmann::json> eventsOf(const std::vector<nlohmann::json>& trace, const std::string& ev) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : trace)
+        if (e.value("ev", "") == ev) out.push_back(e);
+    return out;
+}
+inline std::vector<std::string> sceneNames(const std::vector<nlohmann::json>& trace) {
+    std::vector<std::string> out;
+    for (const auto& e : eventsOf(trace, "scene")) out.push_back(e.value("name", ""));
+    return out;
+}
+
 struct Running {
     explicit Running(const std::string& dataDir, std::map<std::string, std::string> services = {},
                      uint64_t seed = 7)
@@ -51,17 +64,8 @@ struct Running {
     void runUntilMs(double t) {
         while (engine->clock.now() < t - 1e-6) engine->frame();
     }
-    std::vector<nlohmann::json> of(const std::string& ev) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : events)
-            if (e.value("ev", "") == ev) out.push_back(e);
-        return out;
-    }
-    std::vector<std::string> scenesEntered() const {
-        std::vector<std::string> out;
-        for (const auto& e : of("scene")) out.push_back(e.value("name", ""));
-        return out;
-    }
+    std::vector<nlohmann::json> of(const std::string& ev) const { return eventsOf(events, ev); }
+    std::vector<std::string> scenesEntered() const { return sceneNames(events); }
 
     std::string dir;
     std::unique_ptr<eng::Engine> engine;

@@ -50,12 +50,7 @@ void hairBack(cairo_t* cr, const Look& look, double r) {
                 cairo_line_to(cr, s * r * (0.85 + k * 0.16), r * 1.1);
             }
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, r * 0.26);
-        setColor(cr, ho);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, r * 0.17);
-        setColor(cr, hair);
-        cairo_stroke(cr);
+        strokeOutlined(cr, hair, r * 0.17, ho, r * 0.26);
         break;
     default:
         break;
@@ -176,36 +171,18 @@ void hairFront(cairo_t* cr, const Look& look, double r) {
     }
     switch (look.hatStyle) {
     case Hat::Cap:
-        cairo_save(cr);
-        circle(cr, 0, 0, r * 1.04);
-        cairo_clip(cr);
-        cairo_rectangle(cr, -r * 1.2, -r * 1.2, r * 2.4, r * 0.85);
-        setColor(cr, look.hat);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        fillRectOnDisc(cr, r * 1.04, -r * 1.2, -r * 1.2, r * 2.4, r * 0.85, look.hat);
         ellipse(cr, 0, -r * 0.38, r * 0.95, r * 0.2);
         fillStroke(cr, look.hat.darker(0.15), outlineOf(look.hat), 3);
         break;
     case Hat::CapBack:
-        cairo_save(cr);
-        circle(cr, 0, 0, r * 1.04);
-        cairo_clip(cr);
-        cairo_rectangle(cr, -r * 1.2, -r * 1.2, r * 2.4, r * 0.75);
-        setColor(cr, look.hat);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        fillRectOnDisc(cr, r * 1.04, -r * 1.2, -r * 1.2, r * 2.4, r * 0.75, look.hat);
         roundedRect(cr, -r * 0.3, -r * 1.12, r * 0.6, r * 0.2, 4);
         fillStroke(cr, look.hat.darker(0.2), outlineOf(look.hat), 2);
         break;
     case Hat::Headband:
     case Hat::Visor:
-        cairo_save(cr);
-        circle(cr, 0, 0, r * 1.04);
-        cairo_clip(cr);
-        cairo_rectangle(cr, -r * 1.2, -r * 0.55, r * 2.4, r * 0.2);
-        setColor(cr, look.hat);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        fillRectOnDisc(cr, r * 1.04, -r * 1.2, -r * 0.55, r * 2.4, r * 0.2, look.hat);
         if (look.hatStyle == Hat::Visor) {
             ellipse(cr, 0, -r * 0.36, r * 0.9, r * 0.16);
             fillStroke(cr, look.hat, outlineOf(look.hat), 3);
@@ -226,14 +203,7 @@ void hairFront(cairo_t* cr, const Look& look, double r) {
         cairo_fill(cr);
         break;
     case Hat::Flower:
-        for (int i = 0; i < 5; ++i) {
-            double a = i * 2 * kPi / 5;
-            circle(cr, r * 0.7 + std::cos(a) * r * 0.16, -r * 0.6 + std::sin(a) * r * 0.16, r * 0.14);
-        }
-        fillStroke(cr, look.hat, outlineOf(look.hat), 2);
-        circle(cr, r * 0.7, -r * 0.6, r * 0.09);
-        setColor(cr, Rgb::hex(0xFFEB3B));
-        cairo_fill(cr);
+        flower(cr, r * 0.7, -r * 0.6, r * 0.16, r * 0.14, r * 0.09, look.hat, outlineOf(look.hat));
         break;
     case Hat::None:
         break;
@@ -314,13 +284,7 @@ void headSpecial(cairo_t* cr, const Look& look, double r) {
             setColor(cr, Rgb(0.05, 0.05, 0.05));
             cairo_stroke(cr);
         }
-        cairo_save(cr);
-        circle(cr, 0, 0, r * 1.02);
-        cairo_clip(cr);
-        cairo_rectangle(cr, -r * 1.1, -r * 0.75, r * 2.2, r * 0.24);
-        setColor(cr, look.trim);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        fillRectOnDisc(cr, r * 1.02, -r * 1.1, -r * 0.75, r * 2.2, r * 0.24, look.trim);
         cairo_move_to(cr, r * 0.9, -r * 0.6);
         cairo_curve_to(cr, r * 1.3, -r * 0.7, r * 1.4, -r * 0.2, r * 1.7, -r * 0.1);
         cairo_move_to(cr, r * 0.9, -r * 0.6);
@@ -377,13 +341,7 @@ void headSpecial(cairo_t* cr, const Look& look, double r) {
         setColor(cr, look.racket);
         cairo_fill(cr);
         roundedRect(cr, -r, -r, 2 * r, 2 * r, r * 0.45);
-        cairo_path_t* path = cairo_copy_path(cr);
-        fillVertical(cr, -r, r, skin.lighter(0.5), skin.darker(0.25));
-        cairo_append_path(cr, path);
-        cairo_path_destroy(path);
-        setColor(cr, so);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        fillVerticalStroked(cr, -r, r, skin.lighter(0.5), skin.darker(0.25), so, 4);
         roundedRect(cr, -r * 0.8, -r * 0.42, r * 1.6, r * 0.56, r * 0.25);
         fillStroke(cr, Rgb(0.1, 0.15, 0.25), Rgb(0.05, 0.05, 0.1), 3);
         for (int s = -1; s <= 1; s += 2) {
@@ -495,13 +453,7 @@ void fuzzBall(cairo_t* cr, const Look& look, double r, bool withFace) {
         else cairo_line_to(cr, std::cos(a) * rr, std::sin(a) * rr);
     }
     cairo_close_path(cr);
-    cairo_path_t* path = cairo_copy_path(cr);
-    fillRadial(cr, -r * 0.3, -r * 0.35, r * 1.4, look.skin.lighter(0.4), look.hair);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
-    setColor(cr, outlineOf(look.hair));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillRadialStroked(cr, -r * 0.3, -r * 0.35, r * 1.4, look.skin.lighter(0.4), look.hair, outlineOf(look.hair), 3);
     if (!withFace) return;
     for (int s = -1; s <= 1; s += 2) {
         ellipse(cr, s * r * 0.32, -r * 0.15, r * 0.24, r * 0.3);
@@ -546,12 +498,7 @@ void frontRacket(cairo_t* cr, double hx, double hy, double angle, const Look& lo
     cairo_stroke(cr);
     cairo_restore(cr);
     ellipse(cr, 0, 0, 32, 25);
-    cairo_set_line_width(cr, 9);
-    setColor(cr, Rgb(0.12, 0.12, 0.14));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 5.5);
-    setColor(cr, look.racket);
-    cairo_stroke(cr);
+    strokeOutlined(cr, look.racket, 5.5, Rgb(0.12, 0.12, 0.14), 9);
     cairo_restore(cr);
 }
 
@@ -598,12 +545,7 @@ void drawDancer(cairo_t* cr, const Look& look, int frame) {
         cairo_move_to(cr, 20, -50);
         cairo_curve_to(cr, 80, -40, 90, -110, 60, -130 + 10 * jump);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, 14);
-        setColor(cr, outlineOf(look.skin));
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 8);
-        setColor(cr, look.skin);
-        cairo_stroke(cr);
+        strokeOutlined(cr, look.skin, 8, outlineOf(look.skin), 14);
     }
     bool fuzz = look.special == Special::Fuzz;
     // Legs and shoes.
@@ -632,13 +574,8 @@ void drawDancer(cairo_t* cr, const Look& look, int frame) {
         fillStroke(cr, look.shorts, outlineOf(look.shorts), 3);
         roundedRect(cr, -34, -124, 68, 62, 18);
         if (look.special == Special::Robot) {
-            cairo_path_t* path = cairo_copy_path(cr);
-            fillVertical(cr, -124, -62, look.shirt.lighter(0.5), look.shirt.darker(0.2));
-            cairo_append_path(cr, path);
-            cairo_path_destroy(path);
-            setColor(cr, outlineOf(look.shirt));
-            cairo_set_line_width(cr, 3.5);
-            cairo_stroke(cr);
+            fillVerticalStroked(cr, -124, -62, look.shirt.lighter(0.5), look.shirt.darker(0.2),
+                                outlineOf(look.shirt), 3.5);
             circle(cr, 0, -96, 9);
             setColor(cr, look.trim);
             cairo_fill(cr);

@@ -134,12 +134,7 @@ void drawRacket(cairo_t* cr, double hx, double hy, double angle, const Look& loo
     cairo_stroke(cr);
     cairo_restore(cr);
     ellipse(cr, 0, 0, headR, headR * 0.78);
-    cairo_set_line_width(cr, 10 * size);
-    setColor(cr, Rgb(0.12, 0.12, 0.14));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 6.5 * size);
-    setColor(cr, look.racket);
-    cairo_stroke(cr);
+    strokeOutlined(cr, look.racket, 6.5 * size, Rgb(0.12, 0.12, 0.14), 10 * size);
     cairo_restore(cr);
 }
 
@@ -209,13 +204,7 @@ void drawCape(cairo_t* cr, const Rgb& c, double spread) {
 void drawTorso(cairo_t* cr, const Look& look) {
     ellipse(cr, 0, 0, 72, 44);
     if (look.special == Special::Robot) {
-        cairo_path_t* path = cairo_copy_path(cr);
-        fillVertical(cr, -44, 44, look.shirt.lighter(0.5), look.shirt.darker(0.2));
-        cairo_append_path(cr, path);
-        cairo_path_destroy(path);
-        setColor(cr, outlineOf(look.shirt));
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        fillVerticalStroked(cr, -44, 44, look.shirt.lighter(0.5), look.shirt.darker(0.2), outlineOf(look.shirt), 4);
         for (int i = -1; i <= 1; ++i) { circle(cr, i * 22, 20, 5); }
         setColor(cr, look.trim);
         cairo_fill(cr);
@@ -374,13 +363,7 @@ void drawHeadTop(cairo_t* cr, const Look& look, double r) {
         cairo_restore(cr);
         faceDetails(r * 0.38);
         // Headband round the head, its knot tails trailing behind.
-        cairo_save(cr);
-        circle(cr, 0, 0, r * 1.02);
-        cairo_clip(cr);
-        cairo_rectangle(cr, -r * 1.1, -r * 0.05, r * 2.2, r * 0.2);
-        setColor(cr, look.trim);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        fillRectOnDisc(cr, r * 1.02, -r * 1.1, -r * 0.05, r * 2.2, r * 0.2, look.trim);
         for (int s = -1; s <= 1; s += 2) {
             cairo_move_to(cr, s * 6, -r * 0.9);
             cairo_curve_to(cr, s * 20, -r * 1.4, s * 6, -r * 1.7, s * 26, -r * 2.1);
@@ -422,13 +405,7 @@ void drawHeadTop(cairo_t* cr, const Look& look, double r) {
             fillStroke(cr, look.racket, outlineOf(look.racket), 3.5);
         }
         roundedRect(cr, -r, -r, 2 * r, 2 * r, r * 0.45);
-        cairo_path_t* path = cairo_copy_path(cr);
-        fillVertical(cr, -r, r, look.skin.lighter(0.5), look.skin.darker(0.25));
-        cairo_append_path(cr, path);
-        cairo_path_destroy(path);
-        setColor(cr, outlineOf(look.skin));
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        fillVerticalStroked(cr, -r, r, look.skin.lighter(0.5), look.skin.darker(0.25), outlineOf(look.skin), 4);
         roundedRect(cr, -r * 0.8, r * 0.25, r * 1.6, r * 0.45, r * 0.2);
         fillStroke(cr, Rgb(0.1, 0.15, 0.25), Rgb(0.05, 0.05, 0.1), 3);
         for (int s = -1; s <= 1; s += 2) {
@@ -554,12 +531,7 @@ void drawHeadTop(cairo_t* cr, const Look& look, double r) {
             cairo_line_to(cr, std::cos(a) * r * 1.55, std::sin(a) * r * 1.45);
         }
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, 15);
-        setColor(cr, ho);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 10);
-        setColor(cr, hair);
-        cairo_stroke(cr);
+        strokeOutlined(cr, hair, 10, ho, 15);
         break;
     default:
         break;
@@ -623,25 +595,12 @@ void drawHeadTop(cairo_t* cr, const Look& look, double r) {
         cairo_fill(cr);
         break;
     }
-    case Hat::Visor:
+    case Hat::Visor:  // a headband with a brim
         ellipse(cr, 0, r * 0.92, r * 0.72, r * 0.36);
         fillStroke(cr, look.hat, outlineOf(look.hat), 3.5);
-        cairo_save(cr);
-        circle(cr, 0, 0, r * 1.02);
-        cairo_clip(cr);
-        cairo_rectangle(cr, -r * 1.1, r * 0.02, r * 2.2, r * 0.2);
-        setColor(cr, look.hat);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        break;
+        [[fallthrough]];
     case Hat::Headband:
-        cairo_save(cr);
-        circle(cr, 0, 0, r * 1.02);
-        cairo_clip(cr);
-        cairo_rectangle(cr, -r * 1.1, r * 0.02, r * 2.2, r * 0.2);
-        setColor(cr, look.hat);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        fillRectOnDisc(cr, r * 1.02, -r * 1.1, r * 0.02, r * 2.2, r * 0.2, look.hat);
         break;
     case Hat::Tiara:
         star(cr, 0, r * 0.05, r * 0.3, r * 0.15, 5);
@@ -651,14 +610,7 @@ void drawHeadTop(cairo_t* cr, const Look& look, double r) {
         cairo_fill(cr);
         break;
     case Hat::Flower:
-        for (int i = 0; i < 5; ++i) {
-            double a = i * 2 * kPi / 5;
-            circle(cr, r * 0.7 + std::cos(a) * 9, -r * 0.1 + std::sin(a) * 9, 8);
-        }
-        fillStroke(cr, look.hat, outlineOf(look.hat), 2);
-        circle(cr, r * 0.7, -r * 0.1, 5);
-        setColor(cr, Rgb::hex(0xFFEB3B));
-        cairo_fill(cr);
+        flower(cr, r * 0.7, -r * 0.1, 9, 8, 5, look.hat, outlineOf(look.hat));
         break;
     case Hat::None:
         break;
@@ -676,13 +628,7 @@ void drawFuzzBody(cairo_t* cr, const Look& look, double scale) {
         else cairo_line_to(cr, std::cos(a) * rr, std::sin(a) * rr);
     }
     cairo_close_path(cr);
-    cairo_path_t* path = cairo_copy_path(cr);
-    fillRadial(cr, -20, -25, 100, look.skin.lighter(0.35), look.hair);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
-    setColor(cr, outlineOf(look.hair));
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    fillRadialStroked(cr, -20, -25, 100, look.skin.lighter(0.35), look.hair, outlineOf(look.hair), 3.5);
     for (int s = -1; s <= 1; s += 2) {
         ellipse(cr, s * 26, 40, 17, 19);
         fillStroke(cr, Rgb(1, 1, 1), Rgb(0.3, 0.1, 0.2), 3);
@@ -711,12 +657,7 @@ void drawTopFrame(cairo_t* cr, const Look& look, int frame) {
         cairo_curve_to(cr, 30, -90, -50, -90, -40, -140);
         cairo_curve_to(cr, -36, -160, -10, -160, -14, -140);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, 16);
-        setColor(cr, outlineOf(look.skin));
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 10);
-        setColor(cr, look.skin);
-        cairo_stroke(cr);
+        strokeOutlined(cr, look.skin, 10, outlineOf(look.skin), 16);
     }
     if (look.special == Special::Monster) {
         for (int i = -2; i <= 2; ++i) {

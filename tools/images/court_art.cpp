@@ -30,12 +30,7 @@ void ball(cairo_t* cr, const Job& job) {
     cairo_set_line_width(cr, s * 0.045);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColor(cr, Rgb(1, 1, 1, 0.95));
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c - r * 1.25, c, r * 0.95, -0.9, 0.9);
-    cairo_stroke(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c + r * 1.25, c, r * 0.95, kPi - 0.9, kPi + 0.9);
-    cairo_stroke(cr);
+    ballSeams(cr, c, c, r);
     cairo_restore(cr);
     circle(cr, c, c, r);
     cairo_set_line_width(cr, s * 0.02);

@@ -29,12 +29,7 @@ void tennisBall(cairo_t* cr, double cx, double cy, double r) {
     cairo_clip(cr);
     cairo_set_line_width(cr, r * 0.12);
     setColor(cr, Rgb(1, 1, 1));
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx - r * 1.25, cy, r * 0.95, -0.9, 0.9);
-    cairo_stroke(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + r * 1.25, cy, r * 0.95, kPi - 0.9, kPi + 0.9);
-    cairo_stroke(cr);
+    ballSeams(cr, cx, cy, r);
     cairo_restore(cr);
     circle(cr, cx, cy, r);
     setColor(cr, Rgb::hex(0x14214D));
@@ -126,13 +121,7 @@ void bottomBar(cairo_t* cr, const Job& job) {
     cairo_line_to(cr, W, H);
     cairo_line_to(cr, 0, H);
     cairo_close_path(cr);
-    cairo_path_t* path = cairo_copy_path(cr);
-    fillVertical(cr, H * 0.1, H * 0.6, Rgb::hex(0x1E88F0), Rgb::hex(0x0B4FA8));
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
-    setColor(cr, Rgb(1, 1, 1, 0.9));
-    cairo_set_line_width(cr, H * 0.02);
-    cairo_stroke(cr);
+    fillVerticalStroked(cr, H * 0.1, H * 0.6, Rgb::hex(0x1E88F0), Rgb::hex(0x0B4FA8), Rgb(1, 1, 1, 0.9), H * 0.02);
 }
 
 void roundButton(cairo_t* cr, const Job& job) {
@@ -483,13 +472,7 @@ void bracketPlate(cairo_t* cr, const Job& job) {
     cairo_line_to(cr, W * 0.88, H * 0.9);
     cairo_line_to(cr, W * 0.02, H * 0.9);
     cairo_close_path(cr);
-    cairo_path_t* path = cairo_copy_path(cr);
-    fillVertical(cr, H * 0.1, H * 0.9, base.lighter(0.25), base.darker(0.15));
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
-    setColor(cr, Rgb(1, 1, 1, 0.9));
-    cairo_set_line_width(cr, H * 0.06);
-    cairo_stroke(cr);
+    fillVerticalStroked(cr, H * 0.1, H * 0.9, base.lighter(0.25), base.darker(0.15), Rgb(1, 1, 1, 0.9), H * 0.06);
 }
 
 void arrow(cairo_t* cr, const Job& job) {

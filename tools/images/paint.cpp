@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace imagegen {
@@ -72,6 +73,29 @@ void fillStroke(cairo_t* cr, const Rgb& fill, const Rgb& stroke, double width) {
     }
 }
 
+namespace {
+// The gradient fills use up the path, so it is copied first and put back for the stroke.
+void strokeAfterFill(cairo_t* cr, const std::function<void()>& fill, const Rgb& stroke, double width) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    fill();
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    setColor(cr, stroke);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+}  // namespace
+
+void fillVerticalStroked(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, const Rgb& stroke,
+                         double width) {
+    strokeAfterFill(cr, [&] { fillVertical(cr, y0, y1, top, bottom); }, stroke, width);
+}
+
+void fillRadialStroked(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer,
+                       const Rgb& stroke, double width) {
+    strokeAfterFill(cr, [&] { fillRadial(cr, cx, cy, r, inner, outer); }, stroke, width);
+}
+
 void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotation) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
@@ -81,6 +105,46 @@ void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int p
         else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
+}
+
+void strokeOutlined(cairo_t* cr, const Rgb& color, double width, const Rgb& outline, double outlineWidth) {
+    cairo_set_line_width(cr, outlineWidth);
+    setColor(cr, outline);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    setColor(cr, color);
+    cairo_stroke(cr);
+}
+
+void fillRectOnDisc(cairo_t* cr, double discR, double x, double y, double w, double h, const Rgb& color) {
+    cairo_save(cr);
+    circle(cr, 0, 0, discR);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    setColor(cr, color);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void flower(cairo_t* cr, double cx, double cy, double ring, double petal, double heart, const Rgb& color,
+            const Rgb& outline) {
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5;
+        circle(cr, cx + std::cos(a) * ring, cy + std::sin(a) * ring, petal);
+    }
+    fillStroke(cr, color, outline, 2);
+    circle(cr, cx, cy, heart);
+    setColor(cr, Rgb::hex(0xFFEB3B));
+    cairo_fill(cr);
+}
+
+void ballSeams(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx - r * 1.25, cy, r * 0.95, -0.9, 0.9);
+    cairo_stroke(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + r * 1.25, cy, r * 0.95, M_PI - 0.9, M_PI + 0.9);
+    cairo_stroke(cr);
 }
 
 void glossyRoundRect(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base) {

@@ -42,7 +42,22 @@ void circle(cairo_t* cr, double cx, double cy, double r);
 void fillVertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom);
 void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer);
 void fillStroke(cairo_t* cr, const Rgb& fill, const Rgb& stroke, double width);
+// The gradient fills above, then a stroke of the same path (keeps no path).
+void fillVerticalStroked(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, const Rgb& stroke,
+                         double width);
+void fillRadialStroked(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer,
+                       const Rgb& stroke, double width);
 void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotation = 0);
+// Strokes the current path twice: a wide outline, then a narrower line of colour on it (keeps no path).
+void strokeOutlined(cairo_t* cr, const Rgb& color, double width, const Rgb& outline, double outlineWidth);
+// Fills the part of a rectangle that lies on the disc of radius discR about the origin: a band
+// across a head drawn at (0, 0).
+void fillRectOnDisc(cairo_t* cr, double discR, double x, double y, double w, double h, const Rgb& color);
+// Five round petals on a ring about (cx, cy), outlined, with a yellow heart.
+void flower(cairo_t* cr, double cx, double cy, double ring, double petal, double heart, const Rgb& color,
+            const Rgb& outline);
+// The two curved seams of a tennis ball of radius r, stroked with the current source and line width.
+void ballSeams(cairo_t* cr, double cx, double cy, double r);
 
 // A glossy pill or disc the way mobile games draw buttons: dark rim, gradient face, highlight.
 void glossyRoundRect(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base);

@@ -132,13 +132,7 @@ void resultsBoard(cairo_t* cr, const Job& job) {
     cairo_scale(cr, k, k);
     auto X = [](double screenX) { return screenX - 160 + 200; };
     roundedRect(cr, X(40), 8, X(280) - X(40), 74, 16);
-    cairo_path_t* path = cairo_copy_path(cr);
-    fillVertical(cr, 8, 82, Rgb::hex(0x24386E), Rgb::hex(0x101B3C));
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
-    setColor(cr, Rgb(1, 1, 1, 0.95));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillVerticalStroked(cr, 8, 82, Rgb::hex(0x24386E), Rgb::hex(0x101B3C), Rgb(1, 1, 1, 0.95), 3);
     // Wings reaching off the screen's edges.
     for (int s = -1; s <= 1; s += 2) {
         double x0 = s < 0 ? 0 : X(280), x1 = s < 0 ? X(40) : 400;

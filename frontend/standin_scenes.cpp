@@ -1,0 +1,85 @@
+#include "frontend/standin_scenes.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "frontend/menu_music.h"
+#include "match/match_scene.h"
+#include "shell/scene_registry.h"
+
+namespace game {
+
+namespace {
+
+std::string MatchSceneName(Game& game) { return "game" + eng::asText(game.scores().retrieve("ControlType")); }
+
+// A full-screen card with a title, a line under it and a tap anywhere.
+std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& title, const std::string& line,
+                                      std::function<void()> onTap) {
+    auto root = eng::newGroup();
+    auto background = eng::newRect(root.get(), 160, 240, 320, 480);
+    background->name = "background";
+    background->fill.color = {0.1, 0.2, 0.35, 1};
+    eng::newText(root.get(), title, 160, 200, 26, true)->name = "title";
+    eng::newText(root.get(), line, 160, 250, 14, false, 280)->name = "line";
+    eng::newText(root.get(), "TAP TO CONTINUE", 160, 330, 16, true)->name = "prompt";
+    scope.add(background->addTapListener([onTap = std::move(onTap)](const eng::TapEvent&) {
+        onTap();
+        return true;
+    }));
+    return root;
+}
+
+// Roundtime other than 1..3 decides as 2, as the match scene does.
+int GamesToWin(Game& game) {
+    const double r = eng::asNumber(game.scores().retrieve("Roundtime"));
+    return (r == 1 || r == 2 || r == 3) ? int(r) : 2;
+}
+
+class MenuStandIn : public eng::Scene {
+public:
+    explicit MenuStandIn(Game& g) : game_(g) {}
+    std::shared_ptr<eng::Group> create() override {
+        StartMenuMusic(game_, true);
+        return BuildCard(scope, "SKELVANE", "Single match against the computer", [this] {
+            if (started_) return;
+            started_ = true;
+            match::PrepareSingleMatch(game_);
+            game_.engine.audio->fadeOut(1, 1500);
+            EnterScene(game_, scope, MatchSceneName(game_));
+        });
+    }
+
+private:
+    Game& game_;
+    bool started_ = false;
+};
+
+class ResultsStandIn : public eng::Scene {
+public:
+    explicit ResultsStandIn(Game& g) : game_(g) {}
+    std::shared_ptr<eng::Group> create() override {
+        const int toWin = GamesToWin(game_);
+        const bool over = game_.PlayerOne >= toWin || game_.PlayerTwo >= toWin;
+        const std::string score = std::to_string(int(game_.PlayerOne)) + " - " + std::to_string(int(game_.PlayerTwo));
+        const std::string title = !over ? "GAME " + std::to_string(int(game_.Round) - 1) : game_.Won ? "YOU WIN" : "YOU LOSE";
+        return BuildCard(scope, title, "Games " + score, [this, over] {
+            if (left_) return;
+            left_ = true;
+            if (over) game_.engine.audio->fadeOut(1, 1500);
+            EnterScene(game_, scope, over ? std::string("menu") : MatchSceneName(game_));
+        });
+    }
+
+private:
+    Game& game_;
+    bool left_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> makeMenuStandIn(Game& game) { return std::make_unique<MenuStandIn>(game); }
+std::unique_ptr<eng::Scene> makeResultsStandIn(Game& game) { return std::make_unique<ResultsStandIn>(game); }
+
+}  // namespace game
