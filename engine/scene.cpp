@@ -38,7 +38,7 @@ bool SceneManager::gotoScene(const std::string& name, Transition t, double fadeM
     pending_ = true;
     pendingName_ = name;
     pendingTransition_ = t;
-    fadeMs_ = std::max(0.0, fadeMs);
+    pendingFadeMs_ = std::max(0.0, fadeMs);
     return true;
 }
 
@@ -59,10 +59,15 @@ void SceneManager::update(double dtMs) {
 
 void SceneManager::performChange() {
     pending_ = false;
-    auto it = factories_.find(pendingName_);
+    // The new scene's create() may already ask for the next change; that request must not rewrite
+    // the name, transition or fade of this one.
+    const std::string name = pendingName_;
+    const Transition transition = pendingTransition_;
+    const double fadeMs = pendingFadeMs_;
+    auto it = factories_.find(name);
     if (it == factories_.end()) return;
 
-    trace_.emit("scene", {{"name", pendingName_}});
+    trace_.emit("scene", {{"name", name}});
     std::unique_ptr<Scene> scene = it->second ? it->second() : nullptr;
     std::shared_ptr<Group> group = scene ? scene->create() : nullptr;
     if (!group) group = newGroup();
@@ -72,10 +77,11 @@ void SceneManager::performChange() {
     outgoingGroup_ = std::move(currentGroup_);
     current_ = std::move(scene);
     currentGroup_ = std::move(group);
-    currentName_ = pendingName_;
+    currentName_ = name;
 
-    if (pendingTransition_ == Transition::CrossFade && outgoing_ && fadeMs_ > 0) {
+    if (transition == Transition::CrossFade && outgoing_ && fadeMs > 0) {
         fading_ = true;
+        fadeMs_ = fadeMs;
         fadeElapsed_ = 0;
         currentGroup_->alpha = 0;
     } else {

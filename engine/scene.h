@@ -65,6 +65,7 @@ private:
     std::string pendingName_;
     Transition pendingTransition_ = Transition::None;
     double fadeMs_ = 400, fadeElapsed_ = 0;
+    double pendingFadeMs_ = 400;  // the requested fade, kept apart from the one that may be running
 };
 
 }  // namespace eng

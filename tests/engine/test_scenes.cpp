@@ -129,3 +129,43 @@ TEST(Scenes, OutgoingSceneTakesNoInputAndItsScopeIsCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene that asks for the next one while it is being built, as a splash that moves straight on would.
+class HandOverScene : public eng::Scene {
+public:
+    HandOverScene(eng::Engine& e, Probe& p) : e_(e), p_(p) {}
+    std::shared_ptr<eng::Group> create() override {
+        p_.events.push_back("create d");
+        accepted = e_.scenes->gotoScene("c", eng::Transition::CrossFade, 100);
+        return eng::newGroup();
+    }
+    bool accepted = false;
+
+private:
+    eng::Engine& e_;
+    Probe& p_;
+};
+
+TEST(Scenes, RequestMadeWhileASceneIsBuiltDoesNotRewriteTheChangeInProgress) {
+    Rig r;
+    r.engine.scenes->registerScene("d", [&r] { return std::make_unique<HandOverScene>(r.engine, r.probe); });
+    r.engine.scenes->gotoScene("a", eng::Transition::None);
+    r.run(1);
+    r.engine.scenes->gotoScene("d", eng::Transition::CrossFade, 400);
+    r.run(1);
+    EXPECT_EQ(r.engine.scenes->currentName(), "d") << "the scene on screen is the one just built";
+    EXPECT_TRUE(r.engine.scenes->changing()) << "d's own cross-fade runs";
+    r.run(24);  // 400 ms
+    EXPECT_EQ(r.probe.events, (std::vector<std::string>{"create a", "create d", "destroy a"}));
+    r.run(1);
+    EXPECT_EQ(r.engine.scenes->currentName(), "c") << "then the hand-over d asked for";
+    EXPECT_EQ(r.probe.events.back(), "create c");
+    r.run(5);
+    EXPECT_TRUE(r.engine.scenes->changing()) << "with its own 100 ms fade";
+    r.run(1);
+    EXPECT_FALSE(r.engine.scenes->changing());
+}
+
+}  // namespace

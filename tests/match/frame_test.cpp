@@ -3,6 +3,7 @@
 #include "match/match_scene.h"
 #include "match/player.h"
 #include "match_fixture.h"
+#include "shell/voices.h"
 
 using matchtest::MatchRun;
 
@@ -117,6 +118,49 @@ TEST_P(IntroTest, EndGameStopsEverythingAndLeavesOnce) {
     auto scenes = run.named("scene");
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_EQ(scenes[1]["name"], "continue");
+}
+
+TEST_P(IntroTest, AfterEndGameNoTouchCollisionOrFrameReachesTheScene) {
+    MatchRun run(GetParam());
+    run.runToPlay();
+    auto& s = run.s();
+    // A wall contact just before the end: its 15 ms re-launch is stored, so the end cancels it.
+    run.placeBall(100, 250);
+    s.ShotVY = -300;
+    s.BallBody.setLinearVelocity(-600, 0);
+    while (run.ballVelocity().x < 0 && s.WallShakeReady) run.frame();
+    ASSERT_FALSE(s.WallShakeReady);
+    match::EndGame(s);
+    run.frames(3);
+    EXPECT_EQ(run.ballVelocity().x, 0);  // the re-launch never came
+    EXPECT_EQ(run.ballVelocity().y, 0);
+
+    run.touch(eng::TouchPhase::Began, 160, 400);
+    EXPECT_FALSE(s.TouchJoint.valid());
+    // Frames no longer place the shadow; a ball crossing the wall is not stopped.
+    const double shadowY = s.BallShadow->y;
+    run.placeBall(100, 250);
+    s.BallBody.setLinearVelocity(-900, 0);
+    run.frames(10);
+    EXPECT_EQ(s.BallShadow->y, shadowY);
+    EXPECT_NEAR(run.ballVelocity().x, -900, 1e-3);
+    run.runTo(4600 + 2500);  // LeaveMatchScene still runs, 1500 ms after the end
+    EXPECT_EQ(run.named("scene").back()["name"], "continue");
+}
+
+TEST(MatchMusic, LaterGameGoesOnWithTheRunningTrack) {
+    MatchRun run(false, [](game::Game& g) {
+        g.Round = 2;
+        g.myMusic = 4;
+        // The results screen left the match's track playing.
+        g.engine.audio->play(game::MatchTrack(g, 4), {1, -1, 0});
+    });
+    run.runToPlay();
+    EXPECT_TRUE(run.named("rewind").empty());
+    auto music = run.sounds(1);
+    ASSERT_EQ(music.size(), 1u);  // only the results screen's start: no restart at play
+    EXPECT_TRUE(run.engine.audio->isPlaying(1));
+    EXPECT_EQ(run.engine.audio->volume(1), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothControls, IntroTest, ::testing::Values(false, true),

@@ -145,6 +145,42 @@ TEST_P(OpponentServe, EvenGameServeWalksIntoTheBallAndAimsAtTheBaselineMiddle) {
 INSTANTIATE_TEST_SUITE_P(BothControls, OpponentServe, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "ContactHit" : "ReleaseSwing"; });
 
+// What a return looks like: the sprite pops and hops, the sparks turn to the shot, and the camera
+// pulls back to 0.65, tilted by the shot's sideways part, within half a second.
+TEST(OpponentReturn, PopSparksHopAndTheTiltedCamera) {
+    MatchRun run(false);
+    run.runToPlay();
+    auto& s = run.s();
+    s.Opponent.obj->fields["AllowHit"] = 1;
+    s.Opponent.obj->x = 100;
+    s.Ball->x = 110;
+    s.Ball->y = 90;
+    s.RallySpeed = 700;
+    match::OnOpponentContact(s);
+    EXPECT_EQ(s.HitSparks[2]->x, 110);
+    EXPECT_EQ(s.HitSparks[2]->y, 120);
+    const double dirX = s.OppShotDirX;
+    EXPECT_NEAR(std::cos((s.HitSparks[2]->rotation - 90) * M_PI / 180), dirX, 1e-9);
+    EXPECT_EQ(s.HitBounce[4], 3);
+    run.frames(3);
+    s.BallBody.setLinearVelocity(0, 0);  // keep the point alive
+    double peak = 0, hop = 0;
+    for (int i = 0; i < 30; ++i) {
+        run.frame();
+        peak = std::max(peak, s.OppSprite->xScale);
+        hop = std::max(hop, s.HitBounce[3]);
+    }
+    EXPECT_GE(peak, 0.6 - 1e-9);
+    EXPECT_LE(peak, 0.7 + 1e-9);
+    EXPECT_EQ(s.OppSprite->xScale, 0.5);
+    EXPECT_EQ(s.OppShadow->xScale, 0.5);  // the shadow keeps its scale
+    EXPECT_EQ(hop, 24);
+    EXPECT_NEAR(s.CourtGroup->xScale, 0.65, 1e-9);
+    EXPECT_NEAR(s.CourtGroup->x, 56, 1e-9);
+    EXPECT_NEAR(s.CourtGroup->y, 84, 1e-9);
+    EXPECT_NEAR(s.CourtGroup->rotation, 3 * dirX, 1e-9);
+}
+
 TEST(OpponentReturn, HardAndFireReturnsAndAContactWithoutTheRight) {
     MatchRun run(false);
     run.runToPlay();

@@ -112,6 +112,46 @@ TEST(Scoring, MatchPointCallsAndTheMatchCall) {
     EXPECT_EQ(run.game.Round, 3);  // a match that ends leaves Round as it was
 }
 
+// When each call comes after its point, and which half of the court lights up.
+TEST(Scoring, CallsComeOnTimeAndTheWinnersHalfFlashes) {
+    MatchRun run(false, [](game::Game& g) {
+        g.Round = 3;
+        g.PlayerOne = 1;
+        g.PlayerTwo = 1;
+    });
+    auto& s = run.s();
+    struct Case {
+        char winner;
+        Calls calls;
+        std::vector<double> after;  // ms after the point
+    } cases[] = {
+        {'O', {"audio/score0.mp3", "audio/score1.mp3"}, {500, 1300}},  // 0-15: both halves of the call
+        {'P', {"audio/score1.mp3", "audio/score4.mp3"}, {500, 1300}},  // 15-15: the level call second
+        {'P', {"audio/score2.mp3", "audio/score1.mp3"}, {500, 1300}},
+        {'P', {"audio/matchp1.mp3"}, {100}},                           // 40-15, one game short
+        {'P', {"audio/match1.mp3"}, {500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.winner) + " " + c.calls[0]);
+        ASSERT_TRUE(matchtest::waitLive(run));
+        run.clearEvents();
+        matchtest::endPoint(run, c.winner == 'P' ? 1 : 2);
+        ASSERT_EQ(run.named("match.point").size(), 1u);
+        const double t0 = run.named("match.point")[0]["t"];
+        run.runTo(t0 - run.buildMs + 267);
+        const int lit = c.winner == 'P' ? 1 : 2;
+        EXPECT_NEAR(s.HalfFlash[lit]->alpha, 0.5, 1e-9);
+        EXPECT_EQ(s.HalfFlash[3 - lit]->alpha, 0);
+        run.runTo(t0 - run.buildMs + 1400);
+        const auto got = run.sounds(3);
+        ASSERT_EQ(got.size(), c.calls.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i]["file"], c.calls[i]);
+            EXPECT_NEAR(got[i]["t"].get<double>() - t0, c.after[i], eng::kFrameMs + 0.5);
+        }
+    }
+}
+
 TEST(Scoring, SoundOffSchedulesNoCallsButScoresTheSame) {
     MatchRun run(true, [](game::Game& g) { g.scores().store("SoundOn", false); });
     playPoints(run, "POPP");

@@ -4,6 +4,7 @@
 #include "tools/images/contact_sheet.h"
 #include "tools/images/drawers.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <atomic>
@@ -100,6 +101,15 @@ int main(int argc, char** argv) {
     for (const auto& spec : inv.images)
         if (opt.only.empty() || spec.path.find(opt.only) != std::string::npos) todo.push_back(&spec);
 
+    // Whatever way main returns, the font machinery goes too: this thread's pango font map (the
+    // workers' maps go when their threads end), cairo's font caches and fontconfig's.
+    struct ReleaseFonts {
+        ~ReleaseFonts() {
+            pango_cairo_font_map_set_default(nullptr);
+            cairo_debug_reset_static_data();
+            FcFini();
+        }
+    } releaseFonts;
     // Warm up fontconfig and pango on this thread before the workers share them.
     {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
