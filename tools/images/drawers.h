@@ -1,5 +1,5 @@
 #pragma once
-// Every drawer paints one kind of image onto a surface of the spec's exact pixel size.
+// Every drawer paints one kind of image onto a surface of its entry's exact pixel size.
 #include "tools/images/inventory.h"
 #include "tools/images/paint.h"
 
