@@ -39,13 +39,20 @@ std::vector<DefaultGroup> defaultGroups() {
 }  // namespace
 
 void WriteDefaultGroups(eng::Box& box) {
-    // Every test key is read before the first write: a group never decides on what an earlier
-    // group just wrote (group 5 rewrites `Soundtrack` of group 1 and must still see the box as it was).
+    // The test keys are read before the first write, except `ControlType` and
+    // `MoveUp`, which are read when their group is reached. No earlier group writes either of them,
+    // so the outcome is the same; and no group's own test key is written by an earlier group, so a
+    // group never decides on what an earlier one wrote (group 5 rewrites group 1's `Soundtrack`,
+    // which is no test key).
     const auto groups = defaultGroups();
+    auto readWhenReached = [](const std::string& key) { return key == "ControlType" || key == "MoveUp"; };
     std::vector<bool> missing;
-    for (const auto& g : groups) missing.push_back(eng::isAbsent(box.retrieve(g.testKey)));
+    for (const auto& g : groups)
+        missing.push_back(!readWhenReached(g.testKey) && eng::isAbsent(box.retrieve(g.testKey)));
     for (size_t i = 0; i < groups.size(); ++i) {
-        if (!missing[i]) continue;
+        const bool absent = readWhenReached(groups[i].testKey) ? eng::isAbsent(box.retrieve(groups[i].testKey))
+                                                                : missing[i];
+        if (!absent) continue;
         for (const auto& [key, value] : groups[i].values) box.store(key, value);
     }
 }
