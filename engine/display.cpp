@@ -40,25 +40,19 @@ void DisplayObject::markRemoved() {
     tapListeners_.clear();
 }
 
-void DisplayObject::toFront() {
+void DisplayObject::moveInParent(bool toTop) {
     if (!parent_) return;
     auto& kids = parent_->children_;
     auto it = std::find_if(kids.begin(), kids.end(), [this](const ObjectPtr& p) { return p.get() == this; });
     if (it == kids.end()) return;
     ObjectPtr self = *it;
     kids.erase(it);
-    kids.push_back(std::move(self));
+    kids.insert(toTop ? kids.end() : kids.begin(), std::move(self));
 }
 
-void DisplayObject::toBack() {
-    if (!parent_) return;
-    auto& kids = parent_->children_;
-    auto it = std::find_if(kids.begin(), kids.end(), [this](const ObjectPtr& p) { return p.get() == this; });
-    if (it == kids.end()) return;
-    ObjectPtr self = *it;
-    kids.erase(it);
-    kids.insert(kids.begin(), std::move(self));
-}
+void DisplayObject::toFront() { moveInParent(true); }
+
+void DisplayObject::toBack() { moveInParent(false); }
 
 Group::~Group() {
     for (auto& c : children_) c->parent_ = nullptr;

@@ -99,6 +99,7 @@ protected:
     virtual void markRemoved();
 
 private:
+    void moveInParent(bool toTop);  // to the top or the bottom of the parent's drawing order
     struct ListenerRec : Cancellable {
         TouchListener touch;
         TapListener tap;

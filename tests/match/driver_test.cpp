@@ -2,7 +2,8 @@
 // swing sends the ball up the court at the rally speed, in both control types.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "driver_run.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,14 +36,9 @@ struct DriverRun {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "script.txt") << script(dir);
-        const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + SKELVANE_BIN +
-                                "' --headless --seed 3 --scene " + scene + " --data-dir '" + (dir / "data").string() +
-                                "' --trace '" + (dir / "trace.jsonl").string() + "' --script '" +
-                                (dir / "script.txt").string() + "' > /dev/null 2>&1";
-        rc = std::system(cmd.c_str());
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) trace.push_back(json::parse(line));
+        auto result = matchtest::RunScene(dir, scene);
+        rc = result.rc;
+        trace = std::move(result.trace);
     }
     ~DriverRun() { fs::remove_all(dir); }
 

@@ -2,7 +2,8 @@
 // one-game match to love; the calls, the results screen and the stored match record follow.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "driver_run.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -36,14 +37,9 @@ struct ScriptedMatch {
         }
         s << "95000 quit\n";
         std::ofstream(dir / "script.txt") << s.str();
-        const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + SKELVANE_BIN +
-                                "' --headless --seed 3 --scene " + scene + " --data-dir '" + (dir / "data").string() +
-                                "' --trace '" + (dir / "trace.jsonl").string() + "' --script '" +
-                                (dir / "script.txt").string() + "' > /dev/null 2>&1";
-        rc = std::system(cmd.c_str());
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) trace.push_back(json::parse(line));
+        auto result = matchtest::RunScene(dir, scene);
+        rc = result.rc;
+        trace = std::move(result.trace);
     }
     ~ScriptedMatch() { fs::remove_all(dir); }
 
