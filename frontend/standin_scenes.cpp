@@ -14,16 +14,16 @@ namespace {
 
 std::string MatchSceneName(Game& game) { return "game" + eng::asText(game.scores().retrieve("ControlType")); }
 
-// A full-screen card with a title, a line under it and a tap anywhere.
+// A full-screen card with a title, a line under it, a prompt and a tap anywhere.
 std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& title, const std::string& line,
-                                      std::function<void()> onTap) {
+                                      const std::string& prompt, std::function<void()> onTap) {
     auto root = eng::newGroup();
     auto background = eng::newRect(root.get(), 160, 240, 320, 480);
     background->name = "background";
     background->fill.color = {0.1, 0.2, 0.35, 1};
     eng::newText(root.get(), title, 160, 200, 26, true)->name = "title";
     eng::newText(root.get(), line, 160, 250, 14, false, 280)->name = "line";
-    eng::newText(root.get(), "TAP TO CONTINUE", 160, 330, 16, true)->name = "prompt";
+    eng::newText(root.get(), prompt, 160, 330, 16, true)->name = "prompt";
     scope.add(background->addTapListener([onTap = std::move(onTap)](const eng::TapEvent&) {
         onTap();
         return true;
@@ -42,7 +42,7 @@ public:
     explicit MenuStandIn(Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
         StartMenuMusic(game_, true);
-        return BuildCard(scope, "SKELVANE", "Single match against the computer", [this] {
+        return BuildCard(scope, "SKELVANE", "Single match against the computer", "TAP TO PLAY", [this] {
             if (started_) return;
             started_ = true;
             match::PrepareSingleMatch(game_);
@@ -64,7 +64,7 @@ public:
         const bool over = game_.PlayerOne >= toWin || game_.PlayerTwo >= toWin;
         const std::string score = std::to_string(int(game_.PlayerOne)) + " - " + std::to_string(int(game_.PlayerTwo));
         const std::string title = !over ? "GAME " + std::to_string(int(game_.Round) - 1) : game_.Won ? "YOU WIN" : "YOU LOSE";
-        return BuildCard(scope, title, "Games " + score, [this, over] {
+        return BuildCard(scope, title, "Games " + score, "TAP TO CONTINUE", [this, over] {
             if (left_) return;
             left_ = true;
             if (over) game_.engine.audio->fadeOut(1, 1500);
