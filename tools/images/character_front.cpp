@@ -651,7 +651,8 @@ void drawHeadFront(cairo_t* cr, const Look& look, double r) {
 }
 
 void drawDanceSheet(cairo_t* cr, const Look& look, const SheetLayout& layout) {
-    forEachFrame(cr, layout, [&](int frame) { drawDancer(cr, look, frame); });
+    // Anchored on the point the dancer stands on, so a shrunk figure still stands on the same ground.
+    forEachFrameFitted(cr, layout, 200, 248, 4, [&](cairo_t* c, int frame) { drawDancer(c, look, frame); });
 }
 
 void drawFace(cairo_t* cr, const Look& look, double size) {

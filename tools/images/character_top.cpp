@@ -718,7 +718,7 @@ void drawTopFrame(cairo_t* cr, const Look& look, int frame) {
 }  // namespace
 
 void drawPlayerSheet(cairo_t* cr, const Look& look, const SheetLayout& layout) {
-    forEachFrame(cr, layout, [&](int frame) { drawTopFrame(cr, look, frame); });
+    forEachFrameFitted(cr, layout, 200, 200, 4, [&](cairo_t* c, int frame) { drawTopFrame(c, look, frame); });
 }
 
 }  // namespace imagegen

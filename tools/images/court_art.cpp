@@ -342,12 +342,13 @@ void hitSheet(cairo_t* cr, const Job& job) {
         double t = (frame - 1) / 7.0;
         double cx = 36, cy = 30;
         double alpha = 1 - t * 0.9;
-        circle(cr, cx, cy, 6 + 18 * t);
+        circle(cr, cx, cy, 6 + 16 * t);
         setColor(cr, Rgb(1, 1, 0.8, 0.5 * (1 - t)));
         cairo_fill(cr);
         for (int i = 0; i < 10; ++i) {
             double a = i * 2 * kPi / 10 + (i % 2) * 0.2;
-            double r0 = 4 + 16 * t, r1 = 10 + 26 * std::sqrt(t) * (i % 2 ? 0.8 : 1.0);
+            // The longest ray stays a few pixels short of the 60-pixel cell's top and bottom.
+        double r0 = 4 + 14 * t, r1 = 9 + 16 * std::sqrt(t) * (i % 2 ? 0.8 : 1.0);
             cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
             cairo_line_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
         }

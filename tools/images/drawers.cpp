@@ -1,5 +1,7 @@
 #include "tools/images/drawers.h"
 
+#include <algorithm>
+
 namespace imagegen {
 
 std::string Job::word(const std::string& key) const {
@@ -34,6 +36,40 @@ void forEachFrame(cairo_t* cr, const SheetLayout& s, const std::function<void(in
         draw(f + 1);
         cairo_restore(cr);
     }
+}
+
+void forEachFrameFitted(cairo_t* cr, const SheetLayout& s, double anchorX, double anchorY, double margin,
+                        const std::function<void(cairo_t* cr, int frame)>& draw) {
+    double minX = anchorX, minY = anchorY, maxX = anchorX, maxY = anchorY;
+    for (int f = 1; f <= s.frames; ++f) {
+        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* rc = cairo_create(rec);
+        draw(rc, f);
+        cairo_destroy(rc);
+        double x, y, w, h;
+        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+        cairo_surface_destroy(rec);
+        if (w <= 0 || h <= 0) continue;
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x + w);
+        maxY = std::max(maxY, y + h);
+    }
+    // The largest scale (at most 1) that keeps every side inside the margin.
+    double scale = 1;
+    auto limit = [&](double room, double reach) {
+        if (reach > room && reach > 0) scale = std::min(scale, std::max(room, 0.0) / reach);
+    };
+    limit(anchorX - margin, anchorX - minX);
+    limit(s.frameWidth - margin - anchorX, maxX - anchorX);
+    limit(anchorY - margin, anchorY - minY);
+    limit(s.frameHeight - margin - anchorY, maxY - anchorY);
+    forEachFrame(cr, s, [&](int frame) {
+        cairo_translate(cr, anchorX, anchorY);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -anchorX, -anchorY);
+        draw(cr, frame);
+    });
 }
 
 }  // namespace imagegen

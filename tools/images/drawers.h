@@ -47,4 +47,10 @@ const DrawerTable& drawers();
 // Runs a sheet drawer frame by frame: origin at each frame's top left, clipped to the frame.
 void forEachFrame(cairo_t* cr, const SheetLayout& s, const std::function<void(int frame)>& draw);
 
+// The same for an animated figure: every frame is first measured, and if any frame's ink would
+// reach closer than margin to its cell's edge, all frames are shrunk alike about (anchorX, anchorY)
+// (the figure's centre or the point it stands on), so no pose is cut off and the sequence keeps one size.
+void forEachFrameFitted(cairo_t* cr, const SheetLayout& s, double anchorX, double anchorY, double margin,
+                        const std::function<void(cairo_t* cr, int frame)>& draw);
+
 }  // namespace imagegen
