@@ -58,12 +58,19 @@ void ChannelAudio::play(const Sound& s, PlayOptions o) {
     nlohmann::json f{{"ch", ch}, {"file", s->file}, {"loops", loops}};
     if (o.fadeIn > 0) f["fadeIn"] = jsonNumber(o.fadeIn);
     trace_.emit("sound", std::move(f));
+    ch_[ch].file = s->file;
     devicePlay(ch, s, loops, std::max(0.0, o.fadeIn), ch_[ch].volume);
+}
+
+nlohmann::json ChannelAudio::channelEvent(int channel) const {
+    nlohmann::json f{{"ch", channel}};
+    if (channel != 0 && deviceIsPlaying(channel)) f["file"] = ch_[channel].file;
+    return f;
 }
 
 void ChannelAudio::stop(int channel) {
     if (channel != 0 && !valid(channel)) return;
-    trace_.emit("stop", {{"ch", channel}});
+    trace_.emit("stop", channelEvent(channel));
     for (int ch = 1; ch <= kChannels; ++ch) {
         if (channel != 0 && ch != channel) continue;
         // A stop during a fade finishes its lowering: the volume stays at 0.
@@ -77,7 +84,9 @@ void ChannelAudio::stop(int channel) {
 
 void ChannelAudio::fadeOut(int channel, double ms) {
     if (channel != 0 && !valid(channel)) return;
-    trace_.emit("fade", {{"ch", channel}, {"time", jsonNumber(ms)}});
+    auto fade = channelEvent(channel);
+    fade["time"] = jsonNumber(ms);
+    trace_.emit("fade", std::move(fade));
     const double t = now();
     for (int ch = 1; ch <= kChannels; ++ch) {
         if (channel != 0 && ch != channel) continue;
@@ -97,7 +106,9 @@ void ChannelAudio::fadeOut(int channel, double ms) {
 void ChannelAudio::setVolume(int channel, double v) {
     if (channel != 0 && !valid(channel)) return;
     v = std::clamp(v, 0.0, 1.0);
-    trace_.emit("volume", {{"ch", channel}, {"volume", jsonNumber(v)}});
+    auto volume = channelEvent(channel);
+    volume["volume"] = jsonNumber(v);
+    trace_.emit("volume", std::move(volume));
     for (int ch = 1; ch <= kChannels; ++ch) {
         if (channel != 0 && ch != channel) continue;
         ch_[ch].fade.reset();

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "audio.h"
@@ -68,7 +69,10 @@ private:
     struct Channel {
         double volume = 1;
         std::optional<Fade> fade;
+        std::string file;  // what was last started here, for the trace
     };
+    // A channel event for the trace: the channel and, while it plays, its file.
+    nlohmann::json channelEvent(int channel) const;
     Trace& trace_;
     std::string assetsDir_;
     double now_ = 0;

@@ -16,7 +16,7 @@ namespace {
 bool readNumber(const nlohmann::json& j, const char* key, double& out, std::string& error) {
     if (!j.contains(key)) return true;
     const auto& v = j[key];
-    if (!v.is_number()) {
+    if (!v.is_number() || !std::isfinite(v.get<double>())) {
         error = std::string("\"") + key + "\" is not a number";
         return false;
     }
@@ -40,6 +40,10 @@ bool readColor(const nlohmann::json& j, const char* key, Color& out, bool* prese
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 constexpr double kMaxFillJump = 60;  // points per frame; beyond this the emitter was moved, not flown
+constexpr double kMaxRate = 100000;  // particles per second; far beyond any cap, small enough to count in an int
+
+// A rate from a file or the game, held to what the counter can take (NaN and below 0 mean none).
+double saneRate(double r) { return r > 0 ? std::min(r, kMaxRate) : 0.0; }
 
 }  // namespace
 
@@ -78,20 +82,20 @@ bool EffectDef::parse(const std::string& text, EffectDef& out, std::string& erro
     ok &= readColor(j, "startColor", d.startColor, nullptr, error);
     ok &= readColor(j, "endColor", d.endColor, &d.hasEndColor, error);
     // Values that would break the simulation are held to something sane.
-    d.rate = std::max(0.0, d.rate);
+    d.rate = saneRate(d.rate);
     d.lifetime = std::max(1.0, d.lifetime);
     d.sizeStart = std::max(0.0, d.sizeStart);
     d.sizeEnd = std::max(0.0, d.sizeEnd);
     d.alphaStart = std::clamp(d.alphaStart, 0.0, 1.0);
     d.alphaEnd = std::clamp(d.alphaEnd, 0.0, 1.0);
     d.maxParticles = static_cast<int>(std::clamp(maxP, 0.0, 5000.0));
-    d.seed = static_cast<uint64_t>(std::max(0.0, seed));
+    d.seed = static_cast<uint64_t>(std::clamp(seed, 0.0, 9007199254740992.0));
     out = d;
     return ok;
 }
 
 Emitter::Emitter(const EffectDef& def)
-    : Group(Kind::Emitter), def_(def), rate_(def.rate), startColor_(def.startColor), gen_(def.seed) {}
+    : Group(Kind::Emitter), def_(def), rate_(saneRate(def.rate)), startColor_(def.startColor), gen_(def.seed) {}
 
 Emitter::~Emitter() { frame_.cancel(); }
 
@@ -125,7 +129,7 @@ std::shared_ptr<Emitter> Emitter::create(Engine& engine, const EffectDef& def, G
 }
 
 void Emitter::setRate(double particlesPerSecond) {
-    rate_ = std::max(0.0, particlesPerSecond);
+    rate_ = saneRate(particlesPerSecond);
     if (rate_ == 0) due_ = 0;
 }
 
@@ -205,8 +209,10 @@ void Emitter::update(double ms) {
     const Point origin = m.apply({0, 0});
     if (running_ && rate_ > 0) {
         due_ += rate_ * dt;
-        const int n = static_cast<int>(due_);
-        due_ -= n;
+        const double whole = std::floor(due_);
+        due_ -= whole;
+        // More than the cap can hold would be dropped anyway; the count stays within an int.
+        const int n = static_cast<int>(std::min(whole, static_cast<double>(def_.maxParticles)));
         // Several particles in one frame are spread along the way the emitter came, so a fast ball
         // leaves a line rather than a row of blobs; a jump (a teleport to the serve spot) is not filled.
         const double jx = origin.x - lastOrigin_.x, jy = origin.y - lastOrigin_.y;

@@ -58,7 +58,11 @@ public:
     bool isOpen() const override { return page_.has_value(); }
 
     void tick() override {
-        if (!page_ || page_->pending.empty() || page_->posted) return;
+        if (!page_) return;
+        // A page whose listener was cancelled (its scene is gone) closes: nobody would ever close it,
+        // and it would stay over the next scene taking its touches.
+        if (page_->listener->cancelled) return closePage("cancelled");
+        if (page_->pending.empty() || page_->posted) return;
         // One request a frame, heard at this update's delivery.
         page_->posted = true;
         UrlRequestEvent e = page_->pending.front();

@@ -88,8 +88,8 @@ TEST_F(AudioFixture, HeadlessTraceListsEveryCallAsTheGameNamedIt) {
         J{{"ev", "sound"}, {"ch", 3}, {"file", "audio/tone.wav"}, {"loops", 0}},
         J{{"ev", "sound"}, {"ch", 1}, {"file", "audio/long.wav"}, {"loops", -1}, {"fadeIn", 1500}},
         J{{"ev", "volume"}, {"ch", 6}, {"volume", 0.9}},
-        J{{"ev", "fade"}, {"ch", 1}, {"time", 1500}},
-        J{{"ev", "stop"}, {"ch", 2}},
+        J{{"ev", "fade"}, {"ch", 1}, {"file", "audio/long.wav"}, {"time", 1500}},  // names what it fades
+        J{{"ev", "stop"}, {"ch", 2}},  // nothing plays there, so no file
         J{{"ev", "rewind"}, {"file", "audio/long.wav"}},
     };
     EXPECT_EQ(audioEvents(), want);

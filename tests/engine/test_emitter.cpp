@@ -135,6 +135,8 @@ TEST(Emitter, BadEffectFilesFallBackToDefaults) {
         {"wrong type keeps the rest", R"({"emissionRate": "lots", "lifetime": 100})", defaults.rate},
         {"older key name", R"({"rate": 90})", 90},
         {"negative rate held at 0", R"({"emissionRate": -5})", 0},
+        // A rate too large to count per frame must still give a full trail, not none at all.
+        {"huge rate held to a countable one", R"({"emissionRate": 1e12, "maxParticles": 50, "seed": 1e30})", 100000},
     };
     for (const auto& c : cases) {
         Engine engine{EngineOptions{}};
@@ -146,6 +148,17 @@ TEST(Emitter, BadEffectFilesFallBackToDefaults) {
         const bool bad = c.rate == defaults.rate;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), bad ? 1 : 0) << c.what << ": " << err;
         for (int i = 0; i < 5; ++i) engine.frame();  // runs on whatever it got
+        if (c.rate >= 100000) {
+            EXPECT_EQ(e->liveParticles(), size_t(e->effect().maxParticles)) << c.what;
+        }
+    }
+    // The same holds for a rate the game sets.
+    {
+        Engine engine{EngineOptions{}};
+        auto e = Emitter::create(engine, EffectDef{}, engine.stage.get());
+        e->setRate(1e15);
+        engine.frame();
+        EXPECT_EQ(e->liveParticles(), size_t(e->effect().maxParticles));
     }
     // The shipped effect parses cleanly.
     EffectDef d;

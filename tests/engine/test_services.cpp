@@ -361,6 +361,27 @@ TEST(ServicesWeb, OnlyHttpPagesLoadAndAClosedPopupIsSilent) {
     EXPECT_EQ(calls, 0);
 }
 
+// The scene that opened the page ends (its handle is cancelled) while the page waits for nothing
+// more: the pop-up must go rather than cover the next scene and take its touches.
+TEST(ServicesWeb, CancelledHandleClosesThePopup) {
+    for (const char* option : {"error", "script:https://example.test/b"}) {
+        Headless h(Opts{{"web", option}});
+        int calls = 0;
+        eng::Handle page = h.s().web().show(0, 0, 320, 400, "https://example.test/a",
+                                            [&](const eng::UrlRequestEvent&) { return ++calls, true; });
+        h.frames(8);
+        ASSERT_TRUE(h.s().web().isOpen()) << option;
+        const int heard = calls;
+        page.cancel();
+        h.frames(2);
+        EXPECT_FALSE(h.s().web().isOpen()) << option;
+        EXPECT_EQ(h.find("webpopup"), nullptr) << option;
+        EXPECT_EQ(calls, heard) << option;
+        ASSERT_FALSE(h.of("web.close").empty()) << option;
+        EXPECT_EQ(h.of("web.close").back()["reason"], "cancelled") << option;
+    }
+}
+
 // ---- System and share ----
 
 TEST(ServicesSystem, OpenUrlTakesOnlyWebAndStoreAddresses) {
