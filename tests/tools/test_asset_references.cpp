@@ -12,7 +12,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,17 +60,22 @@ std::vector<Literal> literalsIn(const fs::path& file) {
     buf << in.rdbuf();
     const std::string src = buf.str();
     std::vector<Literal> out;
-    static const std::regex lit(R"re("((?:[^"\\\n]|\\.)*)")re");
-    for (auto it = std::sregex_iterator(src.begin(), src.end(), lit); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        size_t begin = size_t(m.position(0)), end = begin + size_t(m.length(0));
+    // Scan for "..." on one line, with backslash escapes (std::regex trips a GCC 12 false warning).
+    for (size_t i = 0; i < src.size(); ++i) {
+        if (src[i] != '"') continue;
+        size_t j = i + 1;
+        while (j < src.size() && src[j] != '"' && src[j] != '\n') j += (src[j] == '\\' && j + 1 < src.size()) ? 2 : 1;
+        if (j >= src.size() || src[j] != '"') continue;  // not closed on this line
+        const size_t begin = i, end = j + 1;
+        const std::string text = src.substr(begin + 1, j - begin - 1);
+        i = j;
         if (begin > 0 && src[begin - 1] == 'R') continue;  // raw strings are not asset names here
         auto prev = src.find_last_not_of(" \t\n", begin == 0 ? 0 : begin - 1);
         auto next = src.find_first_not_of(" \t\n", end);
         bool glued = (begin > 0 && prev != std::string::npos && src[prev] == '+') ||
                      (next != std::string::npos && src[next] == '+');
         int line = int(std::count(src.begin(), src.begin() + long(begin), '\n')) + 1;
-        out.push_back({m[1].str(), file.filename().string() + ":" + std::to_string(line), glued});
+        out.push_back({text, file.filename().string() + ":" + std::to_string(line), glued});
     }
     return out;
 }
