@@ -133,7 +133,7 @@ void Emitter::setRate(double particlesPerSecond) {
     if (rate_ == 0) due_ = 0;
 }
 
-void Emitter::setStartColor(Color c) { startColor_ = c; }
+void Emitter::setStartColor(const Color& c) { startColor_ = c; }
 
 void Emitter::markRemoved() {
     frame_.cancel();

@@ -56,7 +56,7 @@ public:
     void setRate(double particlesPerSecond);
     double rate() const { return rate_; }
     double effectRate() const { return def_.rate; }  // the rate the effect file gives
-    void setStartColor(Color c);
+    void setStartColor(const Color& c);
     Color startColor() const { return startColor_; }
     void start() { running_ = true; }  // emits at the current rate (running from load)
     void stop() { running_ = false; }  // no new particles; those in flight live out their time

@@ -141,7 +141,6 @@ bool Box::save() {
         fs::remove(tmp, ec);
         return false;
     }
-    ++saves_;
     if (trace_) trace_->emit("save", {{"box", name_}, {"data", j}});
     return true;
 }

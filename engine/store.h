@@ -20,14 +20,12 @@ public:
     bool save();                                          // false when the file could not be written
     const std::map<std::string, Value>& data() const { return data_; }
     const std::string& name() const { return name_; }
-    int saveCount() const { return saves_; }
 
 private:
     void load();
     std::string name_, path_;
     Trace* trace_;
     std::map<std::string, Value> data_;
-    int saves_ = 0;
 };
 
 class Store {

@@ -64,8 +64,6 @@ public:
     // colours it. nullptr for an empty line or when nothing could be rendered.
     SDL_Surface* renderLine(const std::string& line, int pixelSize, bool bold);
 
-    bool hasFonts() const { return !regular_.empty(); }
-
 private:
     struct Face {
         std::string path;

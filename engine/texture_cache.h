@@ -49,8 +49,6 @@ public:
     // Called once per drawn frame: frees processed images and text lines unused for a while.
     void endFrame();
 
-    size_t textLineCount() const { return lines_.size(); }
-
 private:
     struct Entry {
         TextureInfo info;

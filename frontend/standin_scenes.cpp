@@ -1,6 +1,5 @@
 #include "frontend/standin_scenes.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/engine.h"

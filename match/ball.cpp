@@ -178,7 +178,6 @@ void OnWallContact(MatchState& s, const eng::ObjectPtr& wall) {
 
     const eng::Point v = s.BallBody.linearVelocity();
     s.WallHitVX = v.x;
-    s.WallHitVY = v.y;
     SetBallVelocity(s, 0, 0);
     auto it = wall->fields.find("mySide");
     const int side = it == wall->fields.end() ? 1 : static_cast<int>(it->second);

@@ -61,11 +61,6 @@ public:
         const bool even = std::fmod(g.Round, 2) == 0;
         s.Server = even ? 2 : 1;
         s.ReturnOfServe = even;
-        s.OppWalkToServe = false;
-
-        s.LanguageCodes.assign(game::LanguageCodes().begin(), game::LanguageCodes().end());
-        s.PlayEnabled = false;
-        s.Points = {0, 0, 0};
 
         s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
 
@@ -90,31 +85,15 @@ public:
         s.touchListener = s.keep(s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnCourtTouch(s, e); }));
 
         PlayWhistle(s);
-        s.MoveToStartPosition = false;
-        s.ZigZagMark = 0;
-        s.CurveDir = 0;
-        s.CurveOn = true;
-        s.oppdir = 0;
 
         BuildBanner(s);
-        s.HitBounce = {0, 0, -3, 0, -3};
 
         s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
 
         BuildScorePopup(s);
-
-        s.WallHitVX = s.WallHitVY = s.ShotVX = s.ShotVY = 0;
-        s.DeucePhase = s.GameDecided = false;
         StartLiveMod(s);
-
-        s.WallShakeReady = true;
         BuildHitFlash(s);
-        s.RallySpeed = 500;
         BuildAimPoints(s);
-        s.opHitHard = false;
-        s.SoftShotCut = 0;
-        s.ServeReturnCut = 0;
-        s.BallInReach = false;
 
         s.collisionListener =
             s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));

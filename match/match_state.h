@@ -57,7 +57,6 @@ struct MatchState {
     std::array<int, 3> Points{0, 0, 0};  // [1] player, [2] computer
     double LiveMod = 0;
     bool ModIsDifficultyMod = true;
-    std::vector<std::string> LanguageCodes;
     std::vector<eng::Handle> Timers, Transitions;  // what EndGame cancels
     std::array<eng::Handle, 3> CameraTweens;       // [1] current camera move, [2] the intro's last zoom
     int Court = 1;
@@ -106,7 +105,7 @@ struct MatchState {
     std::shared_ptr<eng::Emitter> BallTrail;
     double TrailRate = 0;  // the effect's full emission rate, particles per second
     double RallySpeed = 500;
-    double WallHitVX = 0, WallHitVY = 0, ShotVX = 0, ShotVY = 0;
+    double WallHitVX = 0, ShotVX = 0, ShotVY = 0;
     bool WallShakeReady = true;
     // The ball's velocity as read at the start of this frame's ball step.
     double BallVX = 0, BallVY = 0, BallSpeed = 0;

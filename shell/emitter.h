@@ -29,9 +29,7 @@ struct Emitter {
                   std::optional<double> b = std::nullopt);
     // Launches one particle from (x, y) into group; nothing while inactive or with x absent.
     void emit(eng::Engine& engine, eng::Group& group, std::optional<double> x, double y) const;
-    void Activate() { isactive = true; }
     void Deactivate() { isactive = false; }
-    void Destroy() { Deactivate(); }
     // (cos(angle + 90°), sin(angle + 90°)) × distance.
     static eng::Point VecFromAngleFixed(double angleDegrees, double distance = 1);
 };

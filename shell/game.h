@@ -48,7 +48,7 @@ public:
     double Round = 0, PlayerOne = 0, PlayerTwo = 0;
     bool Won = false;
     double myMusic = 0;
-    bool ShowGameMode = false;
+    bool ShowGameMode = false;  // set by the practice course as it ends: the menu opens on its game modes
 
     bool IsAndroid = true;
     std::function<void()> backFunc;  // the current scene's back action, or empty

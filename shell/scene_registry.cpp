@@ -50,12 +50,6 @@ const std::vector<std::string>& SceneNames() {
     return names;
 }
 
-SceneFactory SceneFactoryFor(const std::string& name) {
-    const auto f = factories();
-    auto it = f.find(name);
-    return it == f.end() ? SceneFactory{} : it->second;
-}
-
 void EnterScene(Game& game, eng::Scope& scope, const std::string& name, eng::Transition transition) {
     eng::SceneManager& scenes = *game.engine.scenes;
     if (!scenes.changing()) {

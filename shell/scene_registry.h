@@ -16,9 +16,6 @@ using SceneFactory = std::function<std::unique_ptr<eng::Scene>(Game&)>;
 // The 14 names, in the order of the scene table.
 const std::vector<std::string>& SceneNames();
 
-// The factory for a name (a placeholder for scenes not built yet); empty for unknown names.
-SceneFactory SceneFactoryFor(const std::string& name);
-
 // Registers every name with the engine's scene manager.
 void RegisterScenes(Game& game);
 
