@@ -42,14 +42,7 @@ void ball(cairo_t* cr, const Job& job) {
 }
 
 void ballShadow(cairo_t* cr, const Job& job) {
-    double c = job.w() / 2;
-    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 0.55, 0, 0, 0, 0.3);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    paintRadialGlow(cr, job.w() / 2, {{0, Rgb(0, 0, 0, 0.45)}, {0.55, Rgb(0, 0, 0, 0.3)}, {1, Rgb(0, 0, 0, 0)}});
 }
 
 // Seamless white patterns; every period divides the tile so the edges meet.
@@ -376,14 +369,8 @@ void bonus(cairo_t* cr, const Job& job) {
 }
 
 void bonusGlow(cairo_t* cr, const Job& job) {
-    double c = job.w() / 2;
-    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.75, 0.95);
-    cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 0.9, 0.3, 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.8, 0.2, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    const double c = job.w() / 2;
+    paintRadialGlow(cr, c, {{0, Rgb(1, 1, 0.75, 0.95)}, {0.55, Rgb(1, 0.9, 0.3, 0.6)}, {1, Rgb(1, 0.8, 0.2, 0)}});
     for (int i = 0; i < 12; ++i) {
         double a = i * kPi / 6;
         cairo_move_to(cr, c + std::cos(a) * c * 0.55, c + std::sin(a) * c * 0.55);

@@ -384,20 +384,11 @@ void cup(cairo_t* cr, const Job& job) {
     cairo_scale(cr, W / 100.0, H / 120.0);
     Rgb gold = Rgb::hex(0xFFC21F), dark = Rgb::hex(0x9A6400);
     // Handles.
-    cairo_set_line_width(cr, 7);
-    setColor(cr, dark);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 22, 36, 15, kPi / 2, 3 * kPi / 2);
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 78, 36, 15, kPi / 2, -kPi / 2);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 4);
-    setColor(cr, gold);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 22, 36, 15, kPi / 2, 3 * kPi / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 78, 36, 15, kPi / 2, -kPi / 2);
-    cairo_stroke(cr);
+    strokeOutlined(cr, gold, 4, dark, 7);
     // Bowl.
     cairo_move_to(cr, 20, 14);
     cairo_line_to(cr, 80, 14);

@@ -107,6 +107,14 @@ void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int p
     cairo_close_path(cr);
 }
 
+void paintRadialGlow(cairo_t* cr, double c, std::initializer_list<GlowStop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
+    for (const auto& s : stops) cairo_pattern_add_color_stop_rgba(p, s.offset, s.color.r, s.color.g, s.color.b, s.color.a);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void strokeOutlined(cairo_t* cr, const Rgb& color, double width, const Rgb& outline, double outlineWidth) {
     cairo_set_line_width(cr, outlineWidth);
     setColor(cr, outline);

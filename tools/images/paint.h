@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 // Small drawing vocabulary on top of cairo and pango shared by every drawer.
 #include <cairo.h>
 
@@ -48,6 +49,12 @@ void fillVerticalStroked(cairo_t* cr, double y0, double y1, const Rgb& top, cons
 void fillRadialStroked(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer,
                        const Rgb& stroke, double width);
 void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotation = 0);
+// Paints the whole surface with a radial glow about (c, c) of radius c, through the given stops.
+struct GlowStop {
+    double offset;
+    Rgb color;
+};
+void paintRadialGlow(cairo_t* cr, double c, std::initializer_list<GlowStop> stops);
 // Strokes the current path twice: a wide outline, then a narrower line of colour on it (keeps no path).
 void strokeOutlined(cairo_t* cr, const Rgb& color, double width, const Rgb& outline, double outlineWidth);
 // Fills the part of a rectangle that lies on the disc of radius discR about the origin: a band
