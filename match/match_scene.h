@@ -20,10 +20,6 @@ MatchState* MatchStateOf(eng::Scene* scene);
 // 0, `CharacterPlay` and `opCharacter` chosen, `GameType` "Single" and `FirstGame` false, saved.
 void PrepareSingleMatch(game::Game& game);
 
-// Poses of the camera: scale s keeps the canvas centre in place at (160 (1 - s), 240 (1 - s)).
-void SetCamera(MatchState& s, double scale, double rotation = 0);
-eng::TweenParams CameraPose(double scale, double rotation, double timeMs);
-
 // Whistle on channel 2 while sound is on.
 void PlayWhistle(MatchState& s);
 
@@ -35,11 +31,11 @@ void AnnounceRound(MatchState& s);
 void ZoomToPlay(MatchState& s);
 void StartPlay(MatchState& s);
 
-// One run of the per-frame listener: the blocks in their fixed order.
+// One run of the per-frame listener: the steps in their fixed order.
 void OnFrame(MatchState& s);
 
-}  // namespace match
+// The scene's collision routing: the ball's contacts with power-ups, the player's racket zone,
+// the computer, the walls and the two point zones.
+void OnCollision(MatchState& s, const eng::CollisionEvent& e);
 
-// The shell registers the scenes under these names.
-using match::makeMatchScene;
-using match::PrepareSingleMatch;
+}  // namespace match

@@ -31,8 +31,8 @@ std::map<std::string, SceneFactory> factories() {
     f["loader"] = [](Game& g) { return makeLoaderScene(g); };
     f["more"] = [](Game& g) { return makeMoreScene(g); };
 #ifdef SKELVANE_HAS_MATCH_SCENE
-    f["game"] = [](Game& g) { return makeMatchScene(g, false); };
-    f["gamex"] = [](Game& g) { return makeMatchScene(g, true); };
+    f["game"] = [](Game& g) { return match::makeMatchScene(g, false); };
+    f["gamex"] = [](Game& g) { return match::makeMatchScene(g, true); };
 #endif
 #ifdef SKELVANE_HAS_FRONTEND_STANDINS
     f["menu"] = [](Game& g) { return makeMenuStandIn(g); };

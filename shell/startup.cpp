@@ -55,7 +55,7 @@ void StartUp(eng::Engine& engine, Game& game, const std::string& firstScene) {
     }
 #ifdef SKELVANE_HAS_MATCH_SCENE
     // Entered directly, a match starts as the menu's single-match button would start it.
-    if (first == "game" || first == "gamex") PrepareSingleMatch(game);
+    if (first == "game" || first == "gamex") match::PrepareSingleMatch(game);
 #endif
     engine.scenes->gotoScene(first, eng::Transition::None);
 }

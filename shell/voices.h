@@ -5,6 +5,9 @@
 
 namespace game {
 
+// Member i of a numbered sound list, or a null sound when the list has no such member.
+eng::Sound ListMember(const std::vector<eng::Sound>& list, int i);
+
 // A hit: half the time one of the character's own lines (drawn over its whole set), else a Grunt.
 eng::Sound HitVoice(Game& game, int character);
 // A grunt without words, shared by every character.

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "match/match_progress.h"
-#include "match/second_half.h"
+#include "match/game_end.h"
 #include "shell/roster.h"
 #include "test_scoring_points.h"
 

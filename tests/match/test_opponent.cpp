@@ -2,9 +2,9 @@
 // serve and returns, aimed, timed and as fast as the rules say.
 #include <cmath>
 
-#include "match/ball.h"
+#include "court/ball.h"
 #include "match/opponent.h"
-#include "match/second_half.h"
+#include "court/aimed_return.h"
 #include "test_scoring_points.h"
 
 using matchtest::MatchRun;
@@ -201,7 +201,7 @@ TEST(OpponentReturn, HardAndFireReturnsAndAContactWithoutTheRight) {
     run.frames(20);  // past the run animation's reset
     EXPECT_FALSE(s.opHitHard);
     // A fire ball leaves at 1400 whatever the rally, keeps opHitHard and oppdir, and no swing plays.
-    match::SetBallType(s, 1);
+    court::SetBallType(s, 1);
     s.opHitHard = true;
     s.oppdir = 1;
     s.OppSprite->setSequence("idle");
@@ -258,7 +258,7 @@ TEST(OpponentAim, OverridesPickTheirPointsInOrder) {
             const double shot = std::atan2(v.y, v.x) * 180 / M_PI;
             bool matched = false;
             for (int p : c.points) {
-                const int aim = match::AngleBetween(c.oppX, 80, kSpots[p][0], kSpots[p][1]) - 90;
+                const int aim = court::AngleBetween(c.oppX, 80, kSpots[p][0], kSpots[p][1]) - 90;
                 double diff = std::fmod(std::abs(shot - (aim - 90)), 360.0);
                 matched = matched || std::min(diff, 360 - diff) < 0.01;
             }

@@ -2,9 +2,8 @@
 // retired after a collection, and the steering of the zig-zag and curve balls.
 #include <cmath>
 
-#include "match/ball.h"
+#include "court/ball.h"
 #include "match/powerups.h"
-#include "match/second_half.h"
 #include "test_scoring_points.h"
 
 using matchtest::MatchRun;
@@ -54,7 +53,7 @@ TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
     // Still growing in: a touch changes nothing.
     run.placeBall(icon->x, icon->y);
     run.frames(2);
-    EXPECT_EQ(match::BallType(s), 0);
+    EXPECT_EQ(court::BallType(s), 0);
     EXPECT_EQ(icon->fields["available"], 1);
     run.placeBall(160, 300);
     run.frames(20);
@@ -62,7 +61,7 @@ TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
     run.clearEvents();
     run.placeBall(icon->x, icon->y);
     run.frames(2);
-    EXPECT_EQ(match::BallType(s), kind);
+    EXPECT_EQ(court::BallType(s), kind);
     EXPECT_EQ(icon->fields["available"], 0);
     EXPECT_EQ(s.ZigZagMark, icon->y);
     ASSERT_EQ(run.sounds(4).size(), 1u);
@@ -73,7 +72,7 @@ TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
     match::SpawnBonus(s);
     EXPECT_EQ(s.BonusIcons.size(), 1u);
     matchtest::endPoint(run, 2);
-    EXPECT_EQ(match::BallType(s), 0);
+    EXPECT_EQ(court::BallType(s), 0);
     match::SpawnBonus(s);
     EXPECT_EQ(s.BonusIcons.size(), 2u);
 }
@@ -88,7 +87,7 @@ TEST(Powerups, SoundOffCollectsSilently) {
     const auto icon = run.s().BonusIcons.back().obj;
     run.placeBall(icon->x, icon->y);
     run.frames(2);
-    EXPECT_NE(match::BallType(run.s()), 0);
+    EXPECT_NE(court::BallType(run.s()), 0);
     EXPECT_TRUE(run.sounds(4).empty());
 }
 
@@ -96,7 +95,7 @@ TEST(Powerups, ZigZagTurnsSideways120PointsOnAndRunsStraightNearTheEnds) {
     MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
-    match::SetBallType(s, 2);
+    court::SetBallType(s, 2);
     struct Case {
         bool up;
         double mark, x, y;
@@ -124,7 +123,7 @@ TEST(Powerups, CurveBallIsHeldAt850UntilAWallBounce) {
     MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
-    match::SetBallType(s, 3);
+    court::SetBallType(s, 3);
     s.CurveOn = true;
     s.CurveDir = 1;
     s.BallVX = 300;

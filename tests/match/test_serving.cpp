@@ -1,7 +1,7 @@
 // The end of a point and the serve: the timeline from the point zone to the next live point, the
 // serve spots of both sides in both control types, and a game-deciding point that serves nothing.
-#include "match/ball.h"
-#include "match/player.h"
+#include "court/ball.h"
+#include "court/side.h"
 #include "test_scoring_points.h"
 
 using matchtest::MatchRun;
@@ -40,9 +40,9 @@ TEST_P(PointEnd, PlayerPointThenTheComputerServesFromItsSpot) {
     EXPECT_NEAR(soundTime(run, 11, "audio/up.mp3", t0) - t0, 1000, 20);
     EXPECT_EQ(s.Ball->x, 160);
     EXPECT_NEAR(s.Opponent.obj->x, 160, 1e-9);  // walked back in 1000 ms
-    EXPECT_FALSE(match::BallAvailable(s));
+    EXPECT_FALSE(court::BallAvailable(s));
     run.runTo(t0 - run.buildMs + 1500 + 20);
-    EXPECT_TRUE(match::BallAvailable(s));
+    EXPECT_TRUE(court::BallAvailable(s));
     EXPECT_TRUE(s.PlayEnabled);
     EXPECT_TRUE(s.OppWalkToServe);
     EXPECT_EQ(s.OppSprite->sequence(), "idle");
@@ -58,7 +58,7 @@ TEST_P(PointEnd, ComputerPointThenThePlayerServesAheadOfTheRacket) {
     auto& s = run.s();
     ASSERT_TRUE(matchtest::waitLive(run));
     // A launch of the player still pending when the point ends is dropped.
-    s.PlayerShotTimer = s.after(30, [&s] { match::LaunchPlayerShot(s); });
+    s.PlayerShotTimer = s.after(30, [&s] { court::LaunchSideShot(s, s.Bottom); });
     s.RacketZone.obj->fields["AllowHit"] = 0;
     matchtest::endPoint(run, 2);
     run.frames(3);
@@ -89,7 +89,7 @@ TEST(PointEnd, TheDecidingPointServesNothingAndEndsTheGame) {
     run.runTo(t0 - run.buildMs + 2500);
     EXPECT_LT(soundTime(run, 11, "audio/up.mp3", t0), 0);
     EXPECT_NEAR(run.s().Ball->xScale, 0.001, 1e-9);
-    EXPECT_FALSE(match::BallAvailable(run.s()));
+    EXPECT_FALSE(court::BallAvailable(run.s()));
     ASSERT_EQ(run.named("match.end").size(), 1u);
     EXPECT_NEAR(run.named("match.end")[0]["t"].get<double>() - t0, 1200, 20);
 }

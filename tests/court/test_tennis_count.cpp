@@ -1,9 +1,9 @@
-// Scoring a whole game in the scene: the counts, the cells, the pop-up and the umpire's calls in
-// order, deuce and advantage, match points and the streaks at a match end.
-#include "match/scoreboard.h"
-#include "match/scoring.h"
+// Scoring a whole game on the court, hosted by the single-player match: the counts, the cells, the
+// pop-up and the umpire's calls in order, deuce and advantage, match points.
+#include "court/scoreboard.h"
+#include "court/tennis_count.h"
 #include "shell/roster.h"
-#include "test_scoring_points.h"
+#include "tests/match/test_scoring_points.h"
 
 using matchtest::MatchRun;
 using Calls = std::vector<std::string>;
@@ -160,54 +160,4 @@ TEST(Scoring, SoundOffSchedulesNoCallsButScoresTheSame) {
     EXPECT_EQ(run.s().ScorePopup->alpha, 1);
     run.frames(140);
     EXPECT_TRUE(run.sounds(3).empty());
-}
-
-// The streaks at a match end, for a match decided before and in the deuce phase.
-TEST(Streaks, ThirdInARowShowsTheBannerAtItsDifficultyOnly) {
-    struct Case {
-        double moveUp, moveDown, difficulty;
-        const char* points;  // the deciding game, Roundtime 1
-        double wantUp, wantDown;
-        bool banner;
-    } cases[] = {
-        {2, 1, 2, "PPPP", 0, 1, true},         // third win at difficulty 2: banner, only MoveUp reset
-        {2, 1, 3, "PPPP", 3, 0, false},        // at difficulty 3 it keeps counting
-        {0, 2, 3, "OOOO", 0, 0, true},         // third loss at difficulty 3
-        {4, 2, 2, "OOOO", 0, 3, false},        // a loss at difficulty 2 counts on, MoveUp reset
-        {2, 0, 2, "PPPOOOPP", 0, 0, true},     // a match won from advantage counts as well
-        {1, 1, 2, "OOOPPPOO", 0, 2, false},
-    };
-    for (const auto& c : cases) {
-        MatchRun run(false, [&](game::Game& g) {
-            auto& box = g.scores();
-            box.store("Roundtime", 1.0);
-            box.store("MoveUp", c.moveUp);
-            box.store("MoveDown", c.moveDown);
-            box.store("Difficulty", c.difficulty);
-        });
-        playPoints(run, c.points);
-        SCOPED_TRACE(c.points);
-        EXPECT_EQ(matchtest::stored(run, "MoveUp"), c.wantUp);
-        EXPECT_EQ(matchtest::stored(run, "MoveDown"), c.wantDown);
-        EXPECT_EQ(!run.s().BannerText->text().empty(), c.banner);
-        // The leave waits for the banner: 3000 ms instead of 1200 ms, then 1500 ms.
-        const double decided = run.engine.clock.now();
-        matchtest::runToContinue(run, 8000);
-        double ended = 0;
-        for (const auto& e : run.named("match.end")) ended = e["t"];
-        EXPECT_NEAR(ended - decided, c.banner ? 3000 : 1200, 40);
-    }
-}
-
-TEST(Streaks, BannerSlidesInWithTheTranslatedText) {
-    MatchRun run(false, [](game::Game& g) {
-        g.scores().store("Roundtime", 1.0);
-        g.scores().store("MoveUp", 2.0);
-    });
-    playPoints(run, "PPPP");
-    run.frames(70);
-    auto& s = run.s();
-    EXPECT_EQ(s.BannerText->text(), game::GetTranslation("EN", "Wow"));
-    EXPECT_NEAR(s.BannerText->x, 160, 0.5);
-    EXPECT_NEAR(s.BannerBar->x, 160, 0.5);
 }

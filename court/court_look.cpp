@@ -1,8 +1,10 @@
-#include "match/court.h"
+#include "court/court_look.h"
 
 #include <cmath>
 
-namespace match {
+#include "court/court_state.h"
+
+namespace court {
 
 const std::array<CourtStyle, kCourtStyleCount + 1>& CourtStyles() {
     static const std::array<CourtStyle, kCourtStyleCount + 1> table{{
@@ -41,7 +43,7 @@ int NextCourt(const eng::Value& stored, double round) {
     return valid ? court : 1;
 }
 
-void RotateCourt(MatchState& s) {
+void RotateCourt(CourtState& s) {
     auto& box = s.scores();
     s.Court = NextCourt(box.retrieve("Court"), s.game.Round);
     box.store("Court", static_cast<double>(s.Court));
@@ -50,7 +52,7 @@ void RotateCourt(MatchState& s) {
 
 static eng::Color rgb(double r, double g, double b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
 
-void BuildBackdropAndShapes(MatchState& s) {
+void BuildBackdropAndShapes(CourtState& s) {
     const CourtStyle& st = CourtStyleFor(s.Court);
     auto* court = s.CourtGroup.get();
 
@@ -85,9 +87,9 @@ void BuildBackdropAndShapes(MatchState& s) {
     s.CourtShapes[3] = shade;
 }
 
-void BuildStadium(MatchState& s) {
+void BuildStadium(CourtState& s) {
     s.Stadium = eng::newImage(s.CourtGroup.get(), "images/stadium.png", 160, 240, 1000, 1100);
     s.Stadium->name = "Stadium";
 }
 
-}  // namespace match
+}  // namespace court

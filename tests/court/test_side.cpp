@@ -2,9 +2,9 @@
 // and the bodies that keep the player in the bottom half.
 #include <cmath>
 
-#include "match/ball.h"
-#include "match/player.h"
-#include "match_fixture.h"
+#include "court/ball.h"
+#include "court/side.h"
+#include "tests/match/match_fixture.h"
 
 using matchtest::MatchRun;
 
@@ -164,7 +164,7 @@ TEST(ShotSpeeds, SideGuardAndRallyCapAndReturnOfServeCut) {
     run.frames(2);
     s.RallySpeed = 905;
     run.touch(eng::TouchPhase::Began, 160, 400);
-    match::SetTilt(s, -30);  // a shot up and to the left, (-0.5, -0.87), toward the near wall
+    court::SetTilt(s.Bottom, -30);  // a shot up and to the left, (-0.5, -0.87), toward the near wall
     s.RacketZone.obj->fields["AllowHit"] = 1;
     run.touch(eng::TouchPhase::Ended, 160, 400);
     EXPECT_NEAR(s.ShotDirX, 0.1, 1e-12);  // held off the wall, not renormalised
@@ -239,8 +239,8 @@ TEST(Drive, TiltFollowsTheMoversSideSpeed) {
     } cases[] = {{300, -22.5}, {600.5, -45 * 600.5 / 600}, {700, -45}, {-700, 45}, {0, 0}};
     for (const auto& c : cases) {
         s.PlayerMover.body.setLinearVelocity(c.vx, 0);
-        match::PlayerDrive(s);
-        EXPECT_NEAR(match::Tilt(s), c.tilt, 1e-3) << c.vx;
+        court::SideDrive(s.Bottom);
+        EXPECT_NEAR(court::Tilt(s.Bottom), c.tilt, 1e-3) << c.vx;
         EXPECT_NEAR(s.PlayerController.body.linearVelocity().x, 3 * c.vx, 1e-2);
     }
 }
@@ -273,7 +273,7 @@ TEST_P(FireBallTest, LeavesAt1400WithoutTheCuts) {
     MatchRun run(contact);
     run.runToPlay();
     auto& s = run.s();
-    match::SetBallType(s, 1);
+    court::SetBallType(s, 1);
     s.ServeReturnCut = 200;
     s.SoftShotCut = 250;
     run.placeBall(160, 380);
@@ -301,7 +301,7 @@ TEST(ShotSpeeds, WhooshAndFaintTrailAboveTheThresholdOfTheDifficulty) {
         run.clearEvents();
         run.touch(eng::TouchPhase::Began, 160, 400);
         s.Finger.body.setLinearVelocity(1600, 0);  // `SwingPower` 800
-        match::SetTilt(s, -30);                    // a shot up and to the left
+        court::SetTilt(s.Bottom, -30);                    // a shot up and to the left
         run.touch(eng::TouchPhase::Ended, 160, 400);
         EXPECT_EQ(s.RallySpeed, 880);
         const bool whoosh = difficulty == 2;

@@ -1,24 +1,24 @@
-// The score on the court: half flashes, the pop-up in the middle of the screen, the digits along
-// the left wall and the banner for a streak.
-#include "match/scoreboard.h"
+// The score on the court: half flashes, the pop-up in the middle of the screen and the digits along
+// the left wall.
+#include "court/scoreboard.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "match/second_half.h"
+#include "court/court_state.h"
 
-namespace match {
+namespace court {
 
 namespace {
 
-std::shared_ptr<eng::Image> popupImage(MatchState& s, const std::string& file) {
+std::shared_ptr<eng::Image> popupImage(CourtState& s, const std::string& file) {
     auto img = eng::newImage(s.ScorePopup.get(), "images/" + file, 0, 0, 300, 100);
     img->name = file;
     img->isVisible = false;
     return img;
 }
 
-std::shared_ptr<eng::Sprite> digit(MatchState& s, const char* name, double x, double y, const std::string& seq) {
+std::shared_ptr<eng::Sprite> digit(CourtState& s, const char* name, double x, double y, const std::string& seq) {
     auto sp = eng::newSprite(s.CourtGroup.get(), s.NumberSheet, s.NumberSequences);
     sp->name = name;
     sp->x = x;
@@ -43,7 +43,7 @@ std::string gameDigit(double games) {
 
 }  // namespace
 
-void BuildHalfFlash(MatchState& s) {
+void BuildHalfFlash(CourtState& s) {
     for (int i = 1; i <= 2; ++i) {
         auto img = eng::newImage(s.CourtGroup.get(), "images/white.png", 160, i == 1 ? 338.5 : 141.5, 295, 195);
         img->name = i == 1 ? "HalfFlash1" : "HalfFlash2";
@@ -53,22 +53,7 @@ void BuildHalfFlash(MatchState& s) {
     }
 }
 
-void BuildBanner(MatchState& s) {
-    s.BannerBar = eng::newRect(s.CourtGroup.get(), -640, 240, 400, 60);
-    s.BannerBar->name = "BannerBar";
-    s.BannerBar->fill.color = {0, 149 / 255.0, 1, 1};
-    s.BannerBar->strokeColor = {1, 1, 1, 1};
-    s.BannerBar->strokeWidth = 2;
-    s.BannerText = eng::newEmbossedText(s.CourtGroup.get(), "", 960, 240, 12, true, 300, eng::Align::Center);
-    s.BannerText->name = "BannerText";
-    s.BannerText->fill.color = {1, 1, 1, 1};
-    s.BannerText->highlight = {0, 0, 0, 1};
-    s.BannerText->highlightAlpha = 0.5;
-    s.BannerText->shadow = {1, 1, 1, 1};
-    s.BannerText->shadowAlpha = 0;
-}
-
-void BuildScorePopup(MatchState& s) {
+void BuildScorePopup(CourtState& s, const TopScoreImages& top) {
     s.ScorePopup = eng::newGroup(s.SceneGroup.get());
     s.ScorePopup->name = "ScorePopup";
     s.ScorePopup->x = 160;
@@ -77,17 +62,17 @@ void BuildScorePopup(MatchState& s) {
     s.ScorePopup->xScale = s.ScorePopup->yScale = 0.01;
     s.ScoreDash = popupImage(s, "score-.png");
     s.AdvantageImages[1] = popupImage(s, "scorea.png");
-    s.AdvantageImages[2] = popupImage(s, "scoreba.png");
+    s.AdvantageImages[2] = popupImage(s, top.advantage);
     s.DeuceImage = popupImage(s, "scored.png");
     s.MatchPointImages[1] = popupImage(s, "scorem.png");
-    s.MatchPointImages[2] = popupImage(s, "scorebm.png");
+    s.MatchPointImages[2] = popupImage(s, top.matchPoint);
     for (int n = 0; n <= 3; ++n) {
         s.PlayerScoreImages[n] = popupImage(s, "score" + std::to_string(n) + ".png");
-        s.OppScoreImages[n] = popupImage(s, "scoreb" + std::to_string(n) + ".png");
+        s.OppScoreImages[n] = popupImage(s, top.points[n]);
     }
 }
 
-void BuildScoreboard(MatchState& s) {
+void BuildScoreboard(CourtState& s) {
     s.NumberSheet = {"images/numbersscore.png", 50, 50, 16};
     s.NumberSequences.clear();
     for (int d = 0; d <= 9; ++d) s.NumberSequences.push_back({std::to_string(d), {d + 1}, 1000, 0});
@@ -109,7 +94,7 @@ void BuildScoreboard(MatchState& s) {
     for (int i = 1; i <= 3; ++i) s.GameDigits[i]->effect.hue = 20;
 }
 
-void ShowPointCells(MatchState& s, int side, int score) {
+void ShowPointCells(CourtState& s, int side, int score) {
     // The player's cells read outer then inner, the computer's inner then outer: both from the bottom.
     static const char* const kCells[4][2] = {{"0", "0"}, {"1", "5"}, {"3", "0"}, {"4", "0"}};
     std::string first, second;
@@ -130,13 +115,13 @@ void ShowPointCells(MatchState& s, int side, int score) {
     }
 }
 
-void ShowPopupImages(MatchState& s, std::initializer_list<std::shared_ptr<eng::Image>> images) {
+void ShowPopupImages(CourtState& s, std::initializer_list<std::shared_ptr<eng::Image>> images) {
     for (const auto& c : s.ScorePopup->children()) c->isVisible = false;
     for (const auto& img : images)
         if (img) img->isVisible = true;
 }
 
-void SpinPopup(MatchState& s) {
+void SpinPopup(CourtState& s) {
     eng::TweenParams in;
     in.delay = 500;
     in.time = 500;
@@ -152,7 +137,7 @@ void SpinPopup(MatchState& s) {
     s.storeTransition(s.tween(s.ScorePopup, out));
 }
 
-void FlashHalf(MatchState& s, int side) {
+void FlashHalf(CourtState& s, int side) {
     const auto& half = s.HalfFlash[side];
     if (!half) return;
     eng::TweenParams on;
@@ -167,15 +152,4 @@ void FlashHalf(MatchState& s, int side) {
     s.tween(half, off);
 }
 
-void ShowBanner(MatchState& s, const std::string& text) {
-    s.BannerText->setText(text);
-    for (const eng::ObjectPtr& o : {eng::ObjectPtr(s.BannerText), eng::ObjectPtr(s.BannerBar)}) {
-        eng::TweenParams p;
-        p.x = 160;
-        p.time = 1000;
-        p.easing = eng::easing::outExpo;
-        s.tween(o, p);
-    }
-}
-
-}  // namespace match
+}  // namespace court

@@ -1,8 +1,8 @@
 // The ball, the walls and the collision dispatch, driven through the running scene.
 #include <cmath>
 
-#include "match/ball.h"
-#include "match_fixture.h"
+#include "court/ball.h"
+#include "tests/match/match_fixture.h"
 
 using matchtest::MatchRun;
 
@@ -85,7 +85,7 @@ TEST(BallDispatch, UnavailableBallAndNetBarsChangeNothing) {
     s.BallBody.setLinearVelocity(0, -500);
     match::OnCollision(s, began(s.Ball, s.Barriers[2].obj));  // the net band
     EXPECT_NEAR(run.ballVelocity().y, -500, 1e-3);
-    match::SetBallAvailable(s, false);
+    court::SetBallAvailable(s, false);
     match::OnCollision(s, began(s.Walls[0].obj, s.Ball));
     EXPECT_NEAR(run.ballVelocity().y, -500, 1e-3);
     EXPECT_TRUE(s.WallShakeReady);

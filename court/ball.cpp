@@ -1,26 +1,26 @@
-#include "match/ball.h"
+#include "court/ball.h"
 
 #include <cmath>
 
-#include "match/ball_trail.h"
-#include "match/player.h"
-#include "match/second_half.h"
+#include "court/ball_trail.h"
+#include "court/court_state.h"
 #include "shell/voices.h"
 
-namespace match {
+namespace court {
 
-bool BallAvailable(const MatchState& s) {
-    auto it = s.Ball->fields.find("available");
-    return it != s.Ball->fields.end() && it->second != 0;
+bool FieldFlag(const eng::ObjectPtr& o, const char* key) {
+    if (!o) return false;
+    auto it = o->fields.find(key);
+    return it != o->fields.end() && it->second != 0;
 }
-void SetBallAvailable(MatchState& s, bool on) { s.Ball->fields["available"] = on ? 1 : 0; }
-int BallType(const MatchState& s) {
+
+bool BallAvailable(const CourtState& s) { return FieldFlag(s.Ball, "available"); }
+void SetBallAvailable(CourtState& s, bool on) { s.Ball->fields["available"] = on ? 1 : 0; }
+int BallType(const CourtState& s) {
     auto it = s.Ball->fields.find("ballType");
     return it == s.Ball->fields.end() ? 0 : static_cast<int>(it->second);
 }
-void SetBallType(MatchState& s, int type) { s.Ball->fields["ballType"] = type; }
-
-double WhooshThreshold(const MatchState& s) { return s.Difficulty == 2 ? 850 : 890; }
+void SetBallType(CourtState& s, int type) { s.Ball->fields["ballType"] = type; }
 
 namespace {
 
@@ -51,7 +51,7 @@ eng::Fixture solid(eng::Shape shape, double density = 1) {
 
 }  // namespace
 
-void BuildBarriersAndWalls(MatchState& s) {
+void BuildBarriersAndWalls(CourtState& s) {
     auto* court = s.CourtGroup.get();
     for (const auto& b : kBarriers) {
         auto r = eng::newRect(court, b.x, b.y, b.w, b.h);
@@ -86,15 +86,14 @@ void BuildBarriersAndWalls(MatchState& s) {
     for (auto& c : caps) s.Walls.push_back(c);
 }
 
-void BuildBall(MatchState& s) {
+void BuildBall(CourtState& s, double x, double y) {
     auto* court = s.CourtGroup.get();
-    const double startY = s.Server == 2 ? 180 : 300;
-    s.BallShadow = eng::newImage(court, "images/tennis.png", 167, startY + 7, 40, 40);
+    s.BallShadow = eng::newImage(court, "images/tennis.png", x + 7, y + 7, 40, 40);
     s.BallShadow->name = "BallShadow";
 
     s.Ball->name = "ball";
-    s.Ball->x = 160;
-    s.Ball->y = startY;
+    s.Ball->x = x;
+    s.Ball->y = y;
     court->insert(s.Ball);
     const int look = s.rand(1, 3);
     s.BallImage = eng::newImage(s.Ball.get(), "images/ball" + std::to_string(look) + ".png", 0, 0, 30, 30);
@@ -116,7 +115,7 @@ void BuildBall(MatchState& s) {
     BuildBallTrail(s);
 }
 
-void BallFrameStep(MatchState& s) {
+void BallFrameStep(CourtState& s) {
     const double bx = s.Ball->x, by = s.Ball->y;
     s.BallShadow->x = bx + 7;
     s.BallShadow->y = by + 7;
@@ -129,32 +128,10 @@ void BallFrameStep(MatchState& s) {
     s.BallSpeed = std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-void SetBallVelocity(MatchState& s, double vx, double vy) { s.BallBody.setLinearVelocity(vx, vy); }
+void SetBallVelocity(CourtState& s, double vx, double vy) { s.BallBody.setLinearVelocity(vx, vy); }
 
-void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
-    if (s.ended || !e.object1 || !e.object2) return;
-    eng::ObjectPtr other;
-    if (e.object1->name == "ball") other = e.object2;
-    else if (e.object2->name == "ball") other = e.object1;
-    else return;
-    const std::string& name = other->name;
-
-    if (e.phase == eng::CollisionPhase::Ended) {
-        if (s.releaseSwing() && name == "player") s.BallInReach = false;
-        return;
-    }
-    if (!BallAvailable(s)) return;
-    if (name == "bonus") OnBonusContact(s, other);
-    else if (name == "player") OnPlayerContact(s);
-    else if (name == "opp") OnOpponentContact(s);
-    else if (name == "wall") OnWallContact(s, other);
-    else if (name == "target1") OnPlayerPoint(s);
-    else if (name == "target2") OnOpponentPoint(s);
-}
-
-void OnWallContact(MatchState& s, const eng::ObjectPtr& wall) {
-    s.CurveDir = s.Ball->x > 160 ? -1 : 1;
-    s.CurveOn = false;
+void OnWallContact(CourtState& s, const eng::ObjectPtr& wall) {
+    if (s.onBallTouch) s.onBallTouch(false);
 
     if (s.WallShakeReady) {
         s.WallShakeReady = false;
@@ -179,14 +156,13 @@ void OnWallContact(MatchState& s, const eng::ObjectPtr& wall) {
     const eng::Point v = s.BallBody.linearVelocity();
     s.WallHitVX = v.x;
     SetBallVelocity(s, 0, 0);
-    auto it = wall->fields.find("mySide");
-    const int side = it == wall->fields.end() ? 1 : static_cast<int>(it->second);
+    const int side = FieldFlag(wall, "mySide") ? static_cast<int>(wall->fields.at("mySide")) : 1;
     s.storeTimer(s.after(15, [&s, side] { BounceOffWall(s, side); }));
 }
 
-void BounceOffWall(MatchState& s, int side) {
+void BounceOffWall(CourtState& s, int side) {
     const double vx = std::abs(s.WallHitVX);
     SetBallVelocity(s, side == 1 ? vx : -vx, s.ShotVY);
 }
 
-}  // namespace match
+}  // namespace court

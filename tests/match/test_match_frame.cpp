@@ -1,7 +1,7 @@
 // The scene frame: court rotation, intro timings and calls, serve side by round, music, teardown.
-#include "match/court.h"
+#include "court/court_look.h"
 #include "match/match_scene.h"
-#include "match/player.h"
+#include "court/side.h"
 #include "match_fixture.h"
 #include "shell/voices.h"
 
@@ -18,7 +18,7 @@ TEST(CourtRotation, AdvancesOnlyInTheFirstGameAndSurvivesBadValues) {
         {eng::Value{true}, 1, 1},   {eng::Value{99.0}, 1, 1},       {eng::Value{-3.0}, 2, 1},
         {eng::Value{}, 2, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(match::NextCourt(c.stored, c.round), c.expected) << "round " << c.round;
+    for (const auto& c : cases) EXPECT_EQ(court::NextCourt(c.stored, c.round), c.expected) << "round " << c.round;
 }
 
 TEST(CourtRotation, SceneStoresTheStyleAndDrawsItsColours) {

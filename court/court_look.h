@@ -3,9 +3,20 @@
 // the court shapes and the stadium over everything.
 #include <array>
 
-#include "match/match_state.h"
+#include "engine/engine.h"
 
-namespace match {
+namespace court {
+
+struct CourtState;
+
+// One court style: the colours of the backdrop, the inner and the outer court (0 to 255) and the
+// backdrop's repeating pattern under "images/".
+struct CourtStyle {
+    double r, g, b;     // backdrop
+    double r2, g2, b2;  // inner court
+    double r3, g3, b3;  // outer court
+    const char* pattern;
+};
 
 inline constexpr int kCourtStyleCount = 14;
 
@@ -20,11 +31,11 @@ const CourtStyle& CourtStyleFor(int court);
 int NextCourt(const eng::Value& stored, double round);
 
 // Reads, advances (at `Round` 1), stores and saves `Court`; sets s.Court.
-void RotateCourt(MatchState& s);
+void RotateCourt(CourtState& s);
 
 // Into CourtGroup, bottom first: Backdrop [1] and [2], CourtShapes [1] to [3].
-void BuildBackdropAndShapes(MatchState& s);
+void BuildBackdropAndShapes(CourtState& s);
 // The stadium image, the top child of CourtGroup.
-void BuildStadium(MatchState& s);
+void BuildStadium(CourtState& s);
 
-}  // namespace match
+}  // namespace court

@@ -1,12 +1,12 @@
-#include "match/hit_effects.h"
+#include "court/hit_effects.h"
 
-#include "match/ball.h"
-#include "match/ball_trail.h"
+#include "court/ball_trail.h"
+#include "court/court_state.h"
 #include "shell/voices.h"
 
-namespace match {
+namespace court {
 
-void HitPop(MatchState& s, const std::shared_ptr<eng::Sprite>& sprite, int lo, int hi) {
+void HitPop(CourtState& s, const std::shared_ptr<eng::Sprite>& sprite, int lo, int hi) {
     const double scale = s.rand(lo, hi) / 100.0;
     eng::TweenParams up;
     up.xScale = scale;
@@ -22,9 +22,16 @@ void HitPop(MatchState& s, const std::shared_ptr<eng::Sprite>& sprite, int lo, i
     s.tween(sprite, back);
 }
 
-void FlashHit(MatchState& s) {
+void BuildHitFlash(CourtState& s) {
+    s.HitFlash = eng::newRect(s.SceneGroup.get(), 160, 240, 1000, 1000);
+    s.HitFlash->name = "HitFlash";
+    s.HitFlash->fill.color = {1, 1, 1, 1};
+    s.HitFlash->alpha = 0;
+}
+
+void FlashHit(CourtState& s, double peak) {
     eng::TweenParams on;
-    on.alpha = 0.25;
+    on.alpha = peak;
     on.time = 30;
     s.tween(s.HitFlash, on);
     eng::TweenParams off;
@@ -34,7 +41,7 @@ void FlashHit(MatchState& s) {
     s.tween(s.HitFlash, off);
 }
 
-void HitShake(MatchState& s) {
+void HitShake(CourtState& s) {
     struct Step {
         int sign;
         double time, delay;
@@ -49,12 +56,9 @@ void HitShake(MatchState& s) {
     }
 }
 
-void TrailAndWhoosh(MatchState& s) {
-    if (BallType(s) == 1) {
-        SetTrail(s, s.TrailRate, 0, 0, 0);
-        return;
-    }
-    if (s.RallySpeed > WhooshThreshold(s)) {
+void TrailAndWhoosh(CourtState& s, double whooshAbove) {
+    if (s.specialTrail && s.specialTrail()) return;
+    if (s.RallySpeed > whooshAbove) {
         game::PlayEffect(s.game, s.SoundOn, s.game.sounds.whooshSound, 5);
         SetTrail(s, s.TrailRate / 30, 1, 1, 1);
     } else {
@@ -62,16 +66,16 @@ void TrailAndWhoosh(MatchState& s) {
     }
 }
 
-void HitSounds(MatchState& s, int character) {
+void HitSounds(CourtState& s, int character, int voiceChannel) {
     if (!s.SoundOn) return;
     auto& audio = *s.engine.audio;
-    audio.stop(6);
+    audio.stop(voiceChannel);
     audio.stop(7);
-    audio.setVolume(6, 0.9);
-    game::PlayEffect(s.game, true, game::HitVoice(s.game, character), 6);
+    audio.setVolume(voiceChannel, 0.9);
+    game::PlayEffect(s.game, true, game::HitVoice(s.game, character), voiceChannel);
     const auto& balls = s.game.sounds.ballSound;
     const int k = s.rand(1, 3);
     if (k < static_cast<int>(balls.size())) game::PlayEffect(s.game, true, balls[k], 7);
 }
 
-}  // namespace match
+}  // namespace court
