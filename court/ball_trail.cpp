@@ -5,7 +5,7 @@
 namespace court {
 
 void BuildBallTrail(CourtState& s) {
-    s.BallTrail = eng::Emitter::load(s.engine, "fire.json", s.Ball.get());
+    s.BallTrail = eng::ParticleEffect::load(s.engine, "fire.json", s.Ball.get());
     s.BallTrail->name = "BallTrail";
     s.TrailRate = s.BallTrail->effectRate();
     SetTrail(s, 0, 1, 1, 1);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "court/side.h"
-#include "engine/emitter.h"
+#include "engine/particle_effect.h"
 #include "engine/engine.h"
 #include "engine/physics.h"
 #include "shell/game.h"
@@ -77,7 +77,7 @@ struct CourtState {
     std::shared_ptr<eng::Group> Ball;
     eng::Body BallBody;
     std::shared_ptr<eng::Image> BallImage, BallShadow;
-    std::shared_ptr<eng::Emitter> BallTrail;
+    std::shared_ptr<eng::ParticleEffect> BallTrail;
     double TrailRate = 0;  // the effect's full emission rate, particles per second
     double RallySpeed = 500;
     double WallHitVX = 0, ShotVX = 0, ShotVY = 0;

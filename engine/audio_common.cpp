@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "audio_internal.h"
-#include "trace.h"
+#include "engine/audio_internal.h"
+#include "engine/trace.h"
 
 namespace eng {
 

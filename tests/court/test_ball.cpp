@@ -4,7 +4,6 @@
 #include "court/ball.h"
 #include "tests/match/match_fixture.h"
 
-using matchtest::MatchRun;
 
 namespace {
 
@@ -15,7 +14,7 @@ eng::CollisionEvent began(const eng::ObjectPtr& a, const eng::ObjectPtr& b) {
 }  // namespace
 
 TEST(WallBounce, EitherObjectOrderSendsTheBallAwayFromTheWallAtTheNominalVerticalSpeed) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     struct Case {
@@ -41,7 +40,7 @@ TEST(WallBounce, EitherObjectOrderSendsTheBallAwayFromTheWallAtTheNominalVertica
 }
 
 TEST(WallBounce, ASecondContactWithinTheShakeNeitherShakesNorSounds) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     auto wall = s.Walls[1].obj;
@@ -59,7 +58,7 @@ TEST(WallBounce, ASecondContactWithinTheShakeNeitherShakesNorSounds) {
 }
 
 TEST(WallBounce, TheRealWallStopsAndRelaunchesAFlyingBall) {
-    MatchRun run(true);
+    matchtest::MatchRun run(true);
     run.runToPlay();
     auto& s = run.s();
     run.placeBall(100, 250);
@@ -79,7 +78,7 @@ TEST(WallBounce, TheRealWallStopsAndRelaunchesAFlyingBall) {
 }
 
 TEST(BallDispatch, UnavailableBallAndNetBarsChangeNothing) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     s.BallBody.setLinearVelocity(0, -500);
@@ -92,7 +91,7 @@ TEST(BallDispatch, UnavailableBallAndNetBarsChangeNothing) {
 }
 
 TEST(BallShadow, FollowsTheBallAndShrinksAwayFromTheCentreLine) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     for (auto [y, scale] : {std::pair{240.0, 1.0}, {130.0, 0.5}, {350.0, 0.5}, {20.0, 0.0}}) {
         run.placeBall(100, y);
         run.frames(2);

@@ -6,19 +6,18 @@
 #include "court/side.h"
 #include "tests/match/match_fixture.h"
 
-using matchtest::MatchRun;
 
 namespace {
 
 // Play is on; the ball rests inside the racket zone just before the player (at 160, 420).
-void ballInReach(MatchRun& run, double y = 380) {
+void ballInReach(matchtest::MatchRun& run, double y = 380) {
     run.runToPlay();
     run.placeBall(160, y);
     run.frames(2);
 }
 
 // A tap that leaves the finger still: a lift with `Finger` at rest.
-void tap(MatchRun& run, double x = 160, double y = 400) {
+void tap(matchtest::MatchRun& run, double x = 160, double y = 400) {
     run.touch(eng::TouchPhase::Began, x, y);
     run.touch(eng::TouchPhase::Ended, x, y);
 }
@@ -26,7 +25,7 @@ void tap(MatchRun& run, double x = 160, double y = 400) {
 }  // namespace
 
 TEST(ReleaseSwing, StillLiftWithTheBallInReachSendsItStraightUpAtRallySpeed) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     ballInReach(run);
     auto& s = run.s();
     ASSERT_TRUE(s.BallInReach);
@@ -57,7 +56,7 @@ TEST(ReleaseSwing, HeightLimitBehindThePlayerDependsOnDifficulty) {
         bool connects;
     } cases[] = {{2, 59, true}, {2, 60, false}, {3, 49, true}, {3, 50, false}};
     for (const auto& c : cases) {
-        MatchRun run(false, [&](game::Game& g) { g.scores().store("Difficulty", c.difficulty); });
+        matchtest::MatchRun run(false, [&](game::Game& g) { g.scores().store("Difficulty", c.difficulty); });
         run.runToPlay();
         auto& s = run.s();
         run.placeBall(160, s.PlayerSprite->y + c.behind);
@@ -73,7 +72,7 @@ TEST(ReleaseSwing, HeightLimitBehindThePlayerDependsOnDifficulty) {
 
 TEST(ReleaseSwing, LateHitWindowCatchesABallArrivingWithin150Ms) {
     for (int waitFrames : {6, 10}) {  // 100 ms and about 167 ms after the lift
-        MatchRun run(false);
+        matchtest::MatchRun run(false);
         run.runToPlay();
         auto& s = run.s();
         run.placeBall(160, 200);
@@ -91,7 +90,7 @@ TEST(ReleaseSwing, LateHitWindowCatchesABallArrivingWithin150Ms) {
 }
 
 TEST(ReleaseSwing, NewTouchClosesTheLateWindow) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     tap(run);
@@ -101,7 +100,7 @@ TEST(ReleaseSwing, NewTouchClosesTheLateWindow) {
 }
 
 TEST(ContactHit, TheBallIsReturnedTheMomentItTouchesTheRacketZone) {
-    MatchRun run(true);
+    matchtest::MatchRun run(true);
     ballInReach(run);
     auto& s = run.s();
     EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 0);
@@ -118,11 +117,11 @@ TEST(ContactHit, TheBallIsReturnedTheMomentItTouchesTheRacketZone) {
 }
 
 TEST(ContactHit, ReachShrinksAtTheHigherDifficulty) {
-    MatchRun two(true);
+    matchtest::MatchRun two(true);
     EXPECT_EQ(std::static_pointer_cast<eng::Circle>(two.s().RacketZone.obj)->radius, 73);
-    MatchRun three(true, [](game::Game& g) { g.scores().store("Difficulty", 3.0); });
+    matchtest::MatchRun three(true, [](game::Game& g) { g.scores().store("Difficulty", 3.0); });
     EXPECT_EQ(std::static_pointer_cast<eng::Circle>(three.s().RacketZone.obj)->radius, 68);
-    MatchRun swing(false);
+    matchtest::MatchRun swing(false);
     EXPECT_EQ(std::static_pointer_cast<eng::Circle>(swing.s().RacketZone.obj)->radius, 90);
 }
 
@@ -135,7 +134,7 @@ TEST(ShotSpeeds, SoftShotCutAndRallySpeedFromTheFingersVelocity) {
         double rally;  // after the hit, before the launch
     } cases[] = {{400, 0, false, 500}, {800, 200, false, 500}, {1200, 250, true, 600}};
     for (const auto& c : cases) {
-        MatchRun run(false);
+        matchtest::MatchRun run(false);
         ballInReach(run);
         auto& s = run.s();
         run.touch(eng::TouchPhase::Began, 160, 400);
@@ -150,7 +149,7 @@ TEST(ShotSpeeds, SoftShotCutAndRallySpeedFromTheFingersVelocity) {
 }
 
 TEST(ShotSpeeds, SideGuardAndRallyCapAndReturnOfServeCut) {
-    MatchRun run(false, [](game::Game& g) { g.Round = 2; });  // even game: the first hit returns a serve
+    matchtest::MatchRun run(false, [](game::Game& g) { g.Round = 2; });  // even game: the first hit returns a serve
     run.runToPlay();
     auto& s = run.s();
     ASSERT_TRUE(s.ReturnOfServe);
@@ -186,7 +185,7 @@ class HoldTest : public ::testing::TestWithParam<bool> {};
 // However far the finger drags, the net band, the walls and the bottom bar keep the player in the
 // bottom half; the finger's sensors go on without it.
 TEST_P(HoldTest, WallsAndNetBandHoldThePlayerInTheBottomHalf) {
-    MatchRun run(GetParam());
+    matchtest::MatchRun run(GetParam());
     run.runToPlay();
     auto& s = run.s();
     struct Leg {
@@ -230,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(BothControls, HoldTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ContactHit" : "ReleaseSwing"; });
 
 TEST(Drive, TiltFollowsTheMoversSideSpeed) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     run.touch(eng::TouchPhase::Began, 160, 400);
@@ -246,7 +245,7 @@ TEST(Drive, TiltFollowsTheMoversSideSpeed) {
 }
 
 TEST(ReleaseSwing, ASecondLiftWhileTheBallStillSitsInTheZoneOnlySwings) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     ballInReach(run);
     auto& s = run.s();
     tap(run);
@@ -270,7 +269,7 @@ class FireBallTest : public ::testing::TestWithParam<bool> {};
 // speed still raised. In the contact hit it also skips the swing lock and animation.
 TEST_P(FireBallTest, LeavesAt1400WithoutTheCuts) {
     const bool contact = GetParam();
-    MatchRun run(contact);
+    matchtest::MatchRun run(contact);
     run.runToPlay();
     auto& s = run.s();
     court::SetBallType(s, 1);
@@ -294,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(BothControls, FireBallTest, ::testing::Values(false, tr
 
 TEST(ShotSpeeds, WhooshAndFaintTrailAboveTheThresholdOfTheDifficulty) {
     for (double difficulty : {2.0, 3.0}) {
-        MatchRun run(false, [&](game::Game& g) { g.scores().store("Difficulty", difficulty); });
+        matchtest::MatchRun run(false, [&](game::Game& g) { g.scores().store("Difficulty", difficulty); });
         ballInReach(run);
         auto& s = run.s();
         s.RallySpeed = 880;

@@ -5,8 +5,6 @@
 #include "shell/roster.h"
 #include "tests/match/test_scoring_points.h"
 
-using matchtest::MatchRun;
-using Calls = std::vector<std::string>;
 
 namespace {
 
@@ -28,7 +26,7 @@ std::vector<std::string> shownPopup(match::MatchState& s) {
 class LoveGame : public ::testing::TestWithParam<bool> {};
 
 TEST_P(LoveGame, PlayerWinsToLoveWithEveryCallInOrder) {
-    MatchRun run(GetParam());
+    matchtest::MatchRun run(GetParam());
     playPoints(run, "PPPP");
     auto& s = run.s();
     EXPECT_TRUE(s.GameDecided);
@@ -41,7 +39,7 @@ TEST_P(LoveGame, PlayerWinsToLoveWithEveryCallInOrder) {
     EXPECT_EQ(matchtest::stored(run, "DifficultyMod"), 0.2);
     EXPECT_EQ(matchtest::stored(run, "GameNo"), 0.6);
     matchtest::runToContinue(run);
-    EXPECT_EQ(umpireCalls(run), (Calls{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
+    EXPECT_EQ(umpireCalls(run), (std::vector<std::string>{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
                                        "audio/score0.mp3", "audio/score3.mp3", "audio/score0.mp3",
                                        "audio/gamep1.mp3"}));
     EXPECT_EQ(run.engine.scenes->currentName(), "continue");
@@ -53,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(BothControls, LoveGame, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "ContactHit" : "ReleaseSwing"; });
 
 TEST(Scoring, DeuceAdvantageAndBackUntilTwoClearPoints) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     auto& s = run.s();
     playPoints(run, "PPPOO");
     EXPECT_FALSE(s.DeucePhase);
@@ -75,7 +73,7 @@ TEST(Scoring, DeuceAdvantageAndBackUntilTwoClearPoints) {
     EXPECT_EQ(run.game.PlayerTwo, 1);
     EXPECT_FALSE(run.game.Won);
     matchtest::runToContinue(run);
-    EXPECT_EQ(umpireCalls(run), (Calls{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
+    EXPECT_EQ(umpireCalls(run), (std::vector<std::string>{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
                                        "audio/score0.mp3", "audio/score3.mp3", "audio/score0.mp3",
                                        "audio/score3.mp3", "audio/score1.mp3", "audio/score3.mp3",
                                        "audio/score2.mp3", "audio/duce.mp3", "audio/advantage1.mp3",
@@ -86,7 +84,7 @@ TEST(Scoring, DeuceAdvantageAndBackUntilTwoClearPoints) {
 
 TEST(Scoring, MatchPointCallsAndTheMatchCall) {
     // One game short of the match each (Roundtime 2, 1 : 1): 40 is match point for either side.
-    MatchRun run(false, [](game::Game& g) {
+    matchtest::MatchRun run(false, [](game::Game& g) {
         g.Round = 3;
         g.PlayerOne = 1;
         g.PlayerTwo = 1;
@@ -105,7 +103,7 @@ TEST(Scoring, MatchPointCallsAndTheMatchCall) {
     playPoints(run, "PPP");
     EXPECT_EQ(run.game.PlayerOne, 2);
     matchtest::runToContinue(run);
-    EXPECT_EQ(umpireCalls(run), (Calls{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
+    EXPECT_EQ(umpireCalls(run), (std::vector<std::string>{"audio/score1.mp3", "audio/score0.mp3", "audio/score2.mp3",
                                        "audio/score0.mp3", "audio/matchp1.mp3", "audio/matchp1.mp3",
                                        "audio/matchp1.mp3", "audio/duce.mp3", "audio/matchp3.mp3",
                                        "audio/duce.mp3", "audio/matchp1.mp3", "audio/match1.mp3"}));
@@ -114,7 +112,7 @@ TEST(Scoring, MatchPointCallsAndTheMatchCall) {
 
 // When each call comes after its point, and which half of the court lights up.
 TEST(Scoring, CallsComeOnTimeAndTheWinnersHalfFlashes) {
-    MatchRun run(false, [](game::Game& g) {
+    matchtest::MatchRun run(false, [](game::Game& g) {
         g.Round = 3;
         g.PlayerOne = 1;
         g.PlayerTwo = 1;
@@ -122,7 +120,7 @@ TEST(Scoring, CallsComeOnTimeAndTheWinnersHalfFlashes) {
     auto& s = run.s();
     struct Case {
         char winner;
-        Calls calls;
+        std::vector<std::string> calls;
         std::vector<double> after;  // ms after the point
     } cases[] = {
         {'O', {"audio/score0.mp3", "audio/score1.mp3"}, {500, 1300}},  // 0-15: both halves of the call
@@ -153,7 +151,7 @@ TEST(Scoring, CallsComeOnTimeAndTheWinnersHalfFlashes) {
 }
 
 TEST(Scoring, SoundOffSchedulesNoCallsButScoresTheSame) {
-    MatchRun run(true, [](game::Game& g) { g.scores().store("SoundOn", false); });
+    matchtest::MatchRun run(true, [](game::Game& g) { g.scores().store("SoundOn", false); });
     playPoints(run, "POPP");
     EXPECT_EQ(cells(run.s()), "40:15");
     run.frames(62);  // the pop-up has spun in

@@ -7,7 +7,7 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/render.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 
 using namespace eng;
 

@@ -2,7 +2,7 @@
 // swing sends the ball up the court at the rally speed, in both control types.
 #include <gtest/gtest.h>
 
-#include "driver_run.h"
+#include "tests/match/driver_run.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,11 +14,10 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
-std::optional<json> findNamed(const json& node, const std::string& name) {
+std::optional<nlohmann::json> findNamed(const nlohmann::json& node, const std::string& name) {
     if (node.value("name", "") == name) return node;
     if (node.contains("children"))
         for (const auto& c : node["children"])
@@ -28,7 +27,7 @@ std::optional<json> findNamed(const json& node, const std::string& name) {
 
 struct DriverRun {
     fs::path dir;
-    std::vector<json> trace;
+    std::vector<nlohmann::json> trace;
     int rc = -1;
 
     DriverRun(const std::string& scene, const std::function<std::string(const fs::path&)>& script) {
@@ -42,12 +41,12 @@ struct DriverRun {
     }
     ~DriverRun() { fs::remove_all(dir); }
 
-    json dump(const std::string& file) const {
+    nlohmann::json dump(const std::string& file) const {
         std::ifstream in(dir / file);
-        return json::parse(in);
+        return nlohmann::json::parse(in);
     }
-    std::vector<json> sounds(int ch) const {
-        std::vector<json> out;
+    std::vector<nlohmann::json> sounds(int ch) const {
+        std::vector<nlohmann::json> out;
         for (const auto& e : trace)
             if (e.value("ev", "") == "sound" && e.value("ch", 0) == ch) out.push_back(e);
         return out;

@@ -5,9 +5,8 @@
 #include "match/match_progress.h"
 #include "match/game_end.h"
 #include "shell/roster.h"
-#include "test_scoring_points.h"
+#include "tests/match/test_scoring_points.h"
 
-using matchtest::MatchRun;
 
 namespace {
 
@@ -117,7 +116,7 @@ TEST(Arcade, EveryMatchEndAddsALevelAndADamagedLevelIsSkipped) {
 // A whole single match of Roundtime 2 played game after game, the scene built anew each time as
 // the results screen would.
 TEST(MatchEnd, TwoGamesToOneWritesCountsRoundAndStreaks) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     struct Game {
         const char* points;
         double p1, p2, round, score;
@@ -157,7 +156,7 @@ TEST(MatchEnd, OneGameMatchesAdvanceTheirModeAtOnce) {
     } cases[] = {{"Tournament", "PPPP"}, {"Tournament", "OOOO"}, {"Arcade", "OOOO"}, {"Arcade", "PPPP"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.points);
-        MatchRun run(false, [&](game::Game& g) {
+        matchtest::MatchRun run(false, [&](game::Game& g) {
             auto& box = g.scores();
             box.store("Roundtime", 1.0);
             box.store("GameType", std::string(c.type));
@@ -184,7 +183,7 @@ TEST(MatchEnd, OneGameMatchesAdvanceTheirModeAtOnce) {
 }
 
 TEST(MatchEnd, LeaveRunsOnceAndADamagedRecordStillReachesTheResults) {
-    MatchRun run(true, [](game::Game& g) {
+    matchtest::MatchRun run(true, [](game::Game& g) {
         g.scores().store("Roundtime", 1.0);
         g.scores().store("GameType", std::string("Tournament"));
         g.scores().store("Tournament", std::string("junk"));
@@ -202,7 +201,7 @@ TEST(MatchEnd, LeaveRunsOnceAndADamagedRecordStillReachesTheResults) {
 
 TEST(MatchEnd, ADamagedRoundtimePlaysAMatchOfTwoGames) {
     for (const eng::Value& bad : {eng::Value{std::string("3")}, eng::Value{0.0}, eng::Value{7.0}}) {
-        MatchRun run(false, [&](game::Game& g) {
+        matchtest::MatchRun run(false, [&](game::Game& g) {
             g.scores().store("Roundtime", bad);
             g.Round = 2;
             g.PlayerOne = 1;

@@ -2,10 +2,9 @@
 #include "court/court_look.h"
 #include "match/match_scene.h"
 #include "court/side.h"
-#include "match_fixture.h"
+#include "tests/match/match_fixture.h"
 #include "shell/voices.h"
 
-using matchtest::MatchRun;
 
 TEST(CourtRotation, AdvancesOnlyInTheFirstGameAndSurvivesBadValues) {
     struct Case {
@@ -22,7 +21,7 @@ TEST(CourtRotation, AdvancesOnlyInTheFirstGameAndSurvivesBadValues) {
 }
 
 TEST(CourtRotation, SceneStoresTheStyleAndDrawsItsColours) {
-    MatchRun run(false, [](game::Game& g) { g.scores().store("Court", 3.0); });
+    matchtest::MatchRun run(false, [](game::Game& g) { g.scores().store("Court", 3.0); });
     EXPECT_EQ(run.s().Court, 4);
     EXPECT_EQ(eng::asNumber(run.game.scores().retrieve("Court")), 4);
     // Style 4: backdrop (255, 160, 40), inner (255, 120, 0), outer (255, 200, 110), "fill4.png".
@@ -37,7 +36,7 @@ TEST(CourtRotation, SceneStoresTheStyleAndDrawsItsColours) {
 }
 
 TEST(CourtRotation, LaterGamesKeepTheStoredStyleAndStoreItAgain) {
-    MatchRun run(false, [](game::Game& g) {
+    matchtest::MatchRun run(false, [](game::Game& g) {
         g.Round = 2;
         g.scores().store("Court", 9.0);
     });
@@ -48,7 +47,7 @@ TEST(CourtRotation, LaterGamesKeepTheStoredStyleAndStoreItAgain) {
 class IntroTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(IntroTest, CallsCameraAndPlayFollowTheIntroTimes) {
-    MatchRun run(GetParam());
+    matchtest::MatchRun run(GetParam());
     auto& s = run.s();
     const double t0 = run.buildMs;
     EXPECT_EQ(s.CourtGroup->xScale, 0.5);
@@ -91,7 +90,7 @@ TEST_P(IntroTest, CallsCameraAndPlayFollowTheIntroTimes) {
 }
 
 TEST_P(IntroTest, EvenGameLetsTheComputerServe) {
-    MatchRun run(GetParam(), [](game::Game& g) { g.Round = 2; });
+    matchtest::MatchRun run(GetParam(), [](game::Game& g) { g.Round = 2; });
     auto& s = run.s();
     EXPECT_EQ(s.Server, 2);
     EXPECT_TRUE(s.ReturnOfServe);
@@ -104,7 +103,7 @@ TEST_P(IntroTest, EvenGameLetsTheComputerServe) {
 }
 
 TEST_P(IntroTest, EndGameStopsEverythingAndLeavesOnce) {
-    MatchRun run(GetParam());
+    matchtest::MatchRun run(GetParam());
     auto& s = run.s();
     run.runTo(1000);
     match::EndGame(s);
@@ -121,7 +120,7 @@ TEST_P(IntroTest, EndGameStopsEverythingAndLeavesOnce) {
 }
 
 TEST_P(IntroTest, AfterEndGameNoTouchCollisionOrFrameReachesTheScene) {
-    MatchRun run(GetParam());
+    matchtest::MatchRun run(GetParam());
     run.runToPlay();
     auto& s = run.s();
     // A wall contact just before the end: its 15 ms re-launch is stored, so the end cancels it.
@@ -149,7 +148,7 @@ TEST_P(IntroTest, AfterEndGameNoTouchCollisionOrFrameReachesTheScene) {
 }
 
 TEST(MatchMusic, LaterGameGoesOnWithTheRunningTrack) {
-    MatchRun run(false, [](game::Game& g) {
+    matchtest::MatchRun run(false, [](game::Game& g) {
         g.Round = 2;
         g.myMusic = 4;
         // The results screen left the match's track playing.
@@ -167,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(BothControls, IntroTest, ::testing::Values(false, true)
                          [](const auto& info) { return info.param ? "ContactHit" : "ReleaseSwing"; });
 
 TEST(MatchMusic, FirstGameStartsTheTrackFromItsBeginningAtPlay) {
-    MatchRun run(false, [](game::Game& g) { g.myMusic = 3; });
+    matchtest::MatchRun run(false, [](game::Game& g) { g.myMusic = 3; });
     auto rewinds = run.named("rewind");
     ASSERT_EQ(rewinds.size(), 1u);
     EXPECT_EQ(rewinds[0]["file"], "audio/music3.mp3");
@@ -181,7 +180,7 @@ TEST(MatchMusic, FirstGameStartsTheTrackFromItsBeginningAtPlay) {
 }
 
 TEST(MatchMusic, MusicOffOrSoundOffSilencesTheScene) {
-    MatchRun run(false, [](game::Game& g) {
+    matchtest::MatchRun run(false, [](game::Game& g) {
         g.myMusic = 2;
         g.scores().store("MusicOn", false);
         g.scores().store("SoundOn", eng::Value{});  // absent reads as off
@@ -191,7 +190,7 @@ TEST(MatchMusic, MusicOffOrSoundOffSilencesTheScene) {
 }
 
 TEST(MatchEntry, DriverSceneStartsASingleMatch) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     auto& box = run.game.scores();
     EXPECT_EQ(run.game.Round, 1);
     EXPECT_EQ(run.game.PlayerOne, 0);
@@ -205,7 +204,7 @@ TEST(MatchEntry, DriverSceneStartsASingleMatch) {
 }
 
 TEST(MatchEntry, MalformedCharactersDrawTheFirstSheet) {
-    MatchRun run(true, [](game::Game& g) {
+    matchtest::MatchRun run(true, [](game::Game& g) {
         g.scores().store("CharacterPlay", std::string("seven"));
         g.scores().store("opCharacter", 31.0);
     });

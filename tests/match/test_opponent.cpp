@@ -5,9 +5,8 @@
 #include "court/ball.h"
 #include "match/opponent.h"
 #include "court/aimed_return.h"
-#include "test_scoring_points.h"
+#include "tests/match/test_scoring_points.h"
 
-using matchtest::MatchRun;
 
 TEST(OpponentRules, ApproachStepByBallSpeedWithExclusiveBounds) {
     const std::pair<double, double> cases[] = {{0, 5},     {500, 5},   {500.5, 4}, {550, 4},  {551, 3.5},
@@ -45,7 +44,7 @@ TEST(OpponentRules, SpeedByDifficultyEasingAndControlType) {
         {true, 2, 0, 0.1, 3.8}, {false, 3, 1, 0.5, 4.65},  {true, 3, 0.4, 0, 4.2},
     };
     for (const auto& c : cases) {
-        MatchRun run(c.contact, [&](game::Game& g) { g.scores().store("Difficulty", c.difficulty); });
+        matchtest::MatchRun run(c.contact, [&](game::Game& g) { g.scores().store("Difficulty", c.difficulty); });
         auto& s = run.s();
         s.GameNo = c.gameNo;
         s.LiveMod = c.liveMod;
@@ -64,7 +63,7 @@ TEST(OpponentRules, LiveModStartsFromTheModeAndRound) {
                  {"Tournament", 3, 0.35, "OtherMod"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " round " + std::to_string(c.round));
-        MatchRun run(false, [&](game::Game& g) {
+        matchtest::MatchRun run(false, [&](game::Game& g) {
             auto& box = g.scores();
             box.store("GameType", std::string(c.type));
             box.store("DifficultyMod", 0.2);
@@ -82,7 +81,7 @@ TEST(OpponentRules, LiveModStartsFromTheModeAndRound) {
 }
 
 TEST(OpponentTracking, RunsTowardTheBallAndAdvancesByItsSpeed) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     // A slow ball coming up at x 100 with no sideways speed: "leftrun", sideways steps of 2 x 2.6.
@@ -112,7 +111,7 @@ TEST(OpponentTracking, RunsTowardTheBallAndAdvancesByItsSpeed) {
 class OpponentServe : public ::testing::TestWithParam<bool> {};
 
 TEST_P(OpponentServe, EvenGameServeWalksIntoTheBallAndAimsAtTheBaselineMiddle) {
-    MatchRun run(GetParam(), [](game::Game& g) { g.Round = 2; });
+    matchtest::MatchRun run(GetParam(), [](game::Game& g) { g.Round = 2; });
     auto& s = run.s();
     while (run.named("match.oppshot").empty() && run.engine.clock.now() < run.buildMs + 12000) run.frame();
     ASSERT_EQ(run.named("match.oppshot").size(), 1u);
@@ -148,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(BothControls, OpponentServe, ::testing::Values(false, t
 // What a return looks like: the sprite pops and hops, the sparks turn to the shot, and the camera
 // pulls back to 0.65, tilted by the shot's sideways part, within half a second.
 TEST(OpponentReturn, PopSparksHopAndTheTiltedCamera) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     s.Opponent.obj->fields["AllowHit"] = 1;
@@ -182,7 +181,7 @@ TEST(OpponentReturn, PopSparksHopAndTheTiltedCamera) {
 }
 
 TEST(OpponentReturn, HardAndFireReturnsAndAContactWithoutTheRight) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     auto contactAt = [&](double rally) {
@@ -240,7 +239,7 @@ TEST(OpponentAim, OverridesPickTheirPointsInOrder) {
     };
     constexpr double kSpots[12][2] = {{0, 0},    {-20, 280}, {-20, 330}, {-20, 380}, {20, 440},  {80, 440},
                                       {160, 440}, {240, 440}, {300, 440}, {340, 280}, {340, 330}, {340, 380}};
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     for (const auto& c : cases) {

@@ -4,9 +4,8 @@
 
 #include "court/ball.h"
 #include "match/powerups.h"
-#include "test_scoring_points.h"
+#include "tests/match/test_scoring_points.h"
 
-using matchtest::MatchRun;
 
 namespace {
 
@@ -15,7 +14,7 @@ void arcade(game::Game& g) {
     g.scores().store("Arcade", 1.0);
 }
 
-std::vector<double> spawnTimes(const MatchRun& run) {
+std::vector<double> spawnTimes(const matchtest::MatchRun& run) {
     std::vector<double> out;
     for (const auto& e : run.named("match.bonus")) out.push_back(e["t"].get<double>() - run.buildMs);
     return out;
@@ -25,12 +24,12 @@ std::vector<double> spawnTimes(const MatchRun& run) {
 
 TEST(Powerups, OnlyArcadeMatchesSpawnThemAtOnePeriod) {
     for (const char* type : {"Single", "Tournament"}) {
-        MatchRun run(false, [&](game::Game& g) { g.scores().store("GameType", std::string(type)); });
+        matchtest::MatchRun run(false, [&](game::Game& g) { g.scores().store("GameType", std::string(type)); });
         run.runTo(30000);
         EXPECT_TRUE(spawnTimes(run).empty()) << type;
         EXPECT_TRUE(run.s().BonusIcons.empty());
     }
-    MatchRun run(false, arcade);
+    matchtest::MatchRun run(false, arcade);
     run.runTo(27000);
     const auto t = spawnTimes(run);
     ASSERT_EQ(t.size(), 2u);
@@ -44,7 +43,7 @@ TEST(Powerups, OnlyArcadeMatchesSpawnThemAtOnePeriod) {
 }
 
 TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
-    MatchRun run(false, arcade);
+    matchtest::MatchRun run(false, arcade);
     while (spawnTimes(run).empty()) run.frame();
     auto& s = run.s();
     ASSERT_TRUE(matchtest::pointLive(run));
@@ -78,7 +77,7 @@ TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
 }
 
 TEST(Powerups, SoundOffCollectsSilently) {
-    MatchRun run(true, [](game::Game& g) {
+    matchtest::MatchRun run(true, [](game::Game& g) {
         arcade(g);
         g.scores().store("SoundOn", false);
     });
@@ -92,7 +91,7 @@ TEST(Powerups, SoundOffCollectsSilently) {
 }
 
 TEST(Powerups, ZigZagTurnsSideways120PointsOnAndRunsStraightNearTheEnds) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     court::SetBallType(s, 2);
@@ -120,7 +119,7 @@ TEST(Powerups, ZigZagTurnsSideways120PointsOnAndRunsStraightNearTheEnds) {
 }
 
 TEST(Powerups, CurveBallIsHeldAt850UntilAWallBounce) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     court::SetBallType(s, 3);

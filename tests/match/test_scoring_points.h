@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "court/ball.h"
-#include "match_fixture.h"
+#include "tests/match/match_fixture.h"
 
 namespace matchtest {
 

@@ -2,13 +2,12 @@
 // serve spots of both sides in both control types, and a game-deciding point that serves nothing.
 #include "court/ball.h"
 #include "court/side.h"
-#include "test_scoring_points.h"
+#include "tests/match/test_scoring_points.h"
 
-using matchtest::MatchRun;
 
 namespace {
 
-double soundTime(const MatchRun& run, int ch, const std::string& file, double after) {
+double soundTime(const matchtest::MatchRun& run, int ch, const std::string& file, double after) {
     for (const auto& e : run.sounds(ch))
         if (e["file"] == file && e["t"].get<double>() >= after) return e["t"];
     return -1;
@@ -19,7 +18,7 @@ double soundTime(const MatchRun& run, int ch, const std::string& file, double af
 class PointEnd : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PointEnd, PlayerPointThenTheComputerServesFromItsSpot) {
-    MatchRun run(GetParam());
+    matchtest::MatchRun run(GetParam());
     auto& s = run.s();
     ASSERT_TRUE(matchtest::waitLive(run));
     s.Opponent.obj->x = 100;  // away from its start spot, to see the walk back
@@ -54,7 +53,7 @@ TEST_P(PointEnd, PlayerPointThenTheComputerServesFromItsSpot) {
 
 TEST_P(PointEnd, ComputerPointThenThePlayerServesAheadOfTheRacket) {
     const bool contact = GetParam();
-    MatchRun run(contact);
+    matchtest::MatchRun run(contact);
     auto& s = run.s();
     ASSERT_TRUE(matchtest::waitLive(run));
     // A launch of the player still pending when the point ends is dropped.
@@ -81,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(BothControls, PointEnd, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "ContactHit" : "ReleaseSwing"; });
 
 TEST(PointEnd, TheDecidingPointServesNothingAndEndsTheGame) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     matchtest::playPoints(run, "OOO");
     ASSERT_TRUE(matchtest::waitLive(run));
     const double t0 = run.engine.clock.now();
@@ -95,7 +94,7 @@ TEST(PointEnd, TheDecidingPointServesNothingAndEndsTheGame) {
 }
 
 TEST(PointEnd, WithSoundOffAPointEndIsSilent) {
-    MatchRun run(true, [](game::Game& g) { g.scores().store("SoundOn", false); });
+    matchtest::MatchRun run(true, [](game::Game& g) { g.scores().store("SoundOn", false); });
     matchtest::playPoints(run, "PO");
     ASSERT_TRUE(matchtest::waitLive(run));
     for (int ch : {2, 3, 6, 9, 11}) EXPECT_TRUE(run.sounds(ch).empty()) << ch;

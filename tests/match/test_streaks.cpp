@@ -1,10 +1,8 @@
 // The streaks of matches won and lost, and the banner at the third in a row.
 #include "match/streak_banner.h"
 #include "shell/roster.h"
-#include "test_scoring_points.h"
+#include "tests/match/test_scoring_points.h"
 
-using matchtest::MatchRun;
-using matchtest::playPoints;
 
 // The streaks at a match end, for a match decided before and in the deuce phase.
 TEST(Streaks, ThirdInARowShowsTheBannerAtItsDifficultyOnly) {
@@ -22,7 +20,7 @@ TEST(Streaks, ThirdInARowShowsTheBannerAtItsDifficultyOnly) {
         {1, 1, 2, "OOOPPPOO", 0, 2, false},
     };
     for (const auto& c : cases) {
-        MatchRun run(false, [&](game::Game& g) {
+        matchtest::MatchRun run(false, [&](game::Game& g) {
             auto& box = g.scores();
             box.store("Roundtime", 1.0);
             box.store("MoveUp", c.moveUp);
@@ -44,7 +42,7 @@ TEST(Streaks, ThirdInARowShowsTheBannerAtItsDifficultyOnly) {
 }
 
 TEST(Streaks, BannerSlidesInWithTheTranslatedText) {
-    MatchRun run(false, [](game::Game& g) {
+    matchtest::MatchRun run(false, [](game::Game& g) {
         g.scores().store("Roundtime", 1.0);
         g.scores().store("MoveUp", 2.0);
     });

@@ -2,7 +2,7 @@
 #include "shell/advertising.h"
 
 #include "engine/services.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 using shelltest::Running;
 

@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include "shell/scene_registry.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 using shelltest::Running;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A particle emitter loaded from an effect file (JSON, our own format; see tools/effects/fire.json):
+// A particle effect loaded from an effect file (JSON, our own format; see tools/effects/fire.json):
 //   emissionRate  particles per second (alias "rate")
 //   lifetime      ms a particle lives
 //   speed         points per second at emission; speedVariance adds ± that much
@@ -10,18 +10,18 @@
 //   alphaStart, alphaEnd  opacity over the life
 //   gravityX, gravityY    points per second² (0 for a trail)
 //   maxParticles, seed
-// Particles are Circle children of the emitter, but they live in the coordinates of the emitter's
-// grandparent (the group holding whatever the emitter rides on; for the ball, the court): each frame
-// they are placed back into the emitter's own coordinates, so a trail stays behind on the court as the
+// Particles are Circle children of the effect, but they live in the coordinates of the effect's
+// grandparent (the group holding whatever the effect rides on; for the ball, the court): each frame
+// they are placed back into the effect's own coordinates, so a trail stays behind on the court as the
 // ball moves, and turns and zooms with the camera. Without a grandparent they live in the parent.
-// The emitter updates itself once per frame from engine.frames and stops when removed.
+// The effect updates itself once per frame from engine.frames and stops when removed.
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "display.h"
-#include "handle.h"
+#include "engine/display.h"
+#include "engine/handle.h"
 
 namespace eng {
 
@@ -45,13 +45,13 @@ struct EffectDef {
     static bool parse(const std::string& text, EffectDef& out, std::string& error);
 };
 
-class Emitter : public Group {
+class ParticleEffect : public Group {
 public:
     // Loads the effect file (a path; relative ones are looked up under the assets dir) and inserts the
-    // emitter into parent at (0, 0). A missing or damaged file: one line on stderr, built-in defaults.
-    static std::shared_ptr<Emitter> load(Engine& engine, const std::string& effectFile, Group* parent);
-    static std::shared_ptr<Emitter> create(Engine& engine, const EffectDef& def, Group* parent);
-    ~Emitter() override;
+    // effect into parent at (0, 0). A missing or damaged file: one line on stderr, built-in defaults.
+    static std::shared_ptr<ParticleEffect> load(Engine& engine, const std::string& effectFile, Group* parent);
+    static std::shared_ptr<ParticleEffect> create(Engine& engine, const EffectDef& def, Group* parent);
+    ~ParticleEffect() override;
 
     void setRate(double particlesPerSecond);
     double rate() const { return rate_; }
@@ -70,7 +70,7 @@ protected:
     void markRemoved() override;
 
 private:
-    explicit Emitter(const EffectDef& def);
+    explicit ParticleEffect(const EffectDef& def);
     struct Particle {
         std::shared_ptr<Circle> dot;
         double x, y;    // position in the particle space
@@ -78,7 +78,7 @@ private:
         double age = 0;
         Color color;
     };
-    Affine toSpace() const;  // the emitter's own coordinates -> particle space
+    Affine toSpace() const;  // the effect's own coordinates -> particle space
     void emitOne(Point origin);  // one particle at origin, in particle space
     void place(Particle& p, const Affine& inv, double invScale);
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 using shelltest::Running;
 

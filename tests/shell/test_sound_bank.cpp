@@ -6,7 +6,7 @@
 #include "shell/roster.h"
 #include "shell/sound_bank.h"
 #include "shell/voices.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 using shelltest::Running;
 

@@ -1,10 +1,10 @@
-// The particle emitter: effect files, steady emission, colours, and a trail that stays on the court.
+// The particle effect: effect files, steady emission, colours, and a trail that stays on the court.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/emitter.h"
+#include "engine/particle_effect.h"
 #include "engine/engine.h"
 
 using namespace eng;
@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string writeTemp(const std::string& name, const std::string& text) {
-    const fs::path dir = fs::temp_directory_path() / "skelvane_emitter_test";
+    const fs::path dir = fs::temp_directory_path() / "skelvane_particle_effect_test";
     fs::create_directories(dir);
     const fs::path p = dir / name;
     std::ofstream(p) << text;
@@ -24,7 +24,7 @@ std::string writeTemp(const std::string& name, const std::string& text) {
 const char* kStill = R"({"emissionRate": 60, "lifetime": 500, "speed": 0, "speedVariance": 0,
                          "sizeStart": 10, "sizeEnd": 10, "alphaStart": 1, "alphaEnd": 0})";
 
-std::vector<std::shared_ptr<Circle>> particles(const Emitter& e) {
+std::vector<std::shared_ptr<Circle>> particles(const ParticleEffect& e) {
     std::vector<std::shared_ptr<Circle>> out;
     for (const auto& c : e.children()) out.push_back(std::static_pointer_cast<Circle>(c));
     return out;
@@ -32,10 +32,10 @@ std::vector<std::shared_ptr<Circle>> particles(const Emitter& e) {
 
 }  // namespace
 
-TEST(Emitter, SteadyRateAndLifetime) {
+TEST(ParticleEffect, SteadyRateAndLifetime) {
     Engine engine{EngineOptions{}};
-    auto e = Emitter::load(engine, writeTemp("still.json", kStill), engine.stage.get());
-    EXPECT_EQ(e->kind(), Kind::Emitter);
+    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+    EXPECT_EQ(e->kind(), Kind::ParticleEffect);
     EXPECT_DOUBLE_EQ(e->rate(), 60);
     EXPECT_DOUBLE_EQ(e->effectRate(), 60);
     for (int i = 0; i < 60; ++i) engine.frame();
@@ -64,13 +64,13 @@ TEST(Emitter, SteadyRateAndLifetime) {
 
 // The emitter rides in the ball's group; its particles stay where they were emitted on the court,
 // keep their size when the ball shrinks, and move with the court when the camera moves it.
-TEST(Emitter, TrailStaysOnTheCourtBehindTheBall) {
+TEST(ParticleEffect, TrailStaysOnTheCourtBehindTheBall) {
     Engine engine{EngineOptions{}};
     auto court = newGroup(engine.stage.get());
     auto ball = newGroup(court.get());
     ball->x = 100;
     ball->y = 300;
-    auto e = Emitter::load(engine, writeTemp("still.json", kStill), ball.get());
+    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), ball.get());
     engine.frame();
     ASSERT_EQ(e->liveParticles(), 1u);
     auto first = particles(*e).front();
@@ -106,9 +106,9 @@ TEST(Emitter, TrailStaysOnTheCourtBehindTheBall) {
     EXPECT_FALSE(first->isVisible);
 }
 
-TEST(Emitter, StartColourAppliesToNewParticlesOnly) {
+TEST(ParticleEffect, StartColourAppliesToNewParticlesOnly) {
     Engine engine{EngineOptions{}};
-    auto e = Emitter::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
     engine.frame();
     e->setStartColor({1, 0, 0, 1});
     engine.frame();
@@ -121,7 +121,7 @@ TEST(Emitter, StartColourAppliesToNewParticlesOnly) {
     EXPECT_GT(ps[1]->alpha, ps[0]->alpha);
 }
 
-TEST(Emitter, BadEffectFilesFallBackToDefaults) {
+TEST(ParticleEffect, BadEffectFilesFallBackToDefaults) {
     struct Case {
         const char* what;
         const char* text;  // null: no file
@@ -142,7 +142,7 @@ TEST(Emitter, BadEffectFilesFallBackToDefaults) {
         Engine engine{EngineOptions{}};
         const std::string path = c.text ? writeTemp("bad.json", c.text) : "/nonexistent/fire.json";
         testing::internal::CaptureStderr();
-        auto e = Emitter::load(engine, path, engine.stage.get());
+        auto e = ParticleEffect::load(engine, path, engine.stage.get());
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_DOUBLE_EQ(e->rate(), c.rate) << c.what;
         const bool bad = c.rate == defaults.rate;
@@ -155,7 +155,7 @@ TEST(Emitter, BadEffectFilesFallBackToDefaults) {
     // The same holds for a rate the game sets.
     {
         Engine engine{EngineOptions{}};
-        auto e = Emitter::create(engine, EffectDef{}, engine.stage.get());
+        auto e = ParticleEffect::create(engine, EffectDef{}, engine.stage.get());
         e->setRate(1e15);
         engine.frame();
         EXPECT_EQ(e->liveParticles(), size_t(e->effect().maxParticles));
@@ -171,10 +171,10 @@ TEST(Emitter, BadEffectFilesFallBackToDefaults) {
 }
 
 // Same effect, same particles; the game's own random sequence is left alone.
-TEST(Emitter, DeterministicAndPrivateRandom) {
+TEST(ParticleEffect, DeterministicAndPrivateRandom) {
     auto run = [](std::vector<double>& xs) {
         Engine engine{EngineOptions{}};
-        auto e = Emitter::load(engine, writeTemp("spray.json", R"({"emissionRate": 120, "speed": 50})"),
+        auto e = ParticleEffect::load(engine, writeTemp("spray.json", R"({"emissionRate": 120, "speed": 50})"),
                                engine.stage.get());
         for (int i = 0; i < 20; ++i) engine.frame();
         for (const auto& p : particles(*e)) xs.push_back(p->x);
@@ -189,10 +189,10 @@ TEST(Emitter, DeterministicAndPrivateRandom) {
     EXPECT_EQ(ra, rb);
 }
 
-TEST(Emitter, RemovedEmitterStopsUpdating) {
+TEST(ParticleEffect, RemovedEmitterStopsUpdating) {
     Engine engine{EngineOptions{}};
     const size_t before = engine.frames.count();
-    auto e = Emitter::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
     engine.frame();
     EXPECT_EQ(engine.frames.count(), before + 1);
     e->removeSelf();
@@ -200,7 +200,7 @@ TEST(Emitter, RemovedEmitterStopsUpdating) {
     EXPECT_EQ(e->liveParticles(), 0u);
     EXPECT_EQ(engine.frames.count(), before);
     {
-        auto gone = Emitter::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+        auto gone = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
         gone->removeSelf();
     }  // destroyed outright: its frame listener goes with it
     for (int i = 0; i < 3; ++i) engine.frame();

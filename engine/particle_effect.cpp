@@ -1,4 +1,4 @@
-#include "emitter.h"
+#include "engine/particle_effect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace eng {
 
@@ -94,12 +94,12 @@ bool EffectDef::parse(const std::string& text, EffectDef& out, std::string& erro
     return ok;
 }
 
-Emitter::Emitter(const EffectDef& def)
-    : Group(Kind::Emitter), def_(def), rate_(saneRate(def.rate)), startColor_(def.startColor), gen_(def.seed) {}
+ParticleEffect::ParticleEffect(const EffectDef& def)
+    : Group(Kind::ParticleEffect), def_(def), rate_(saneRate(def.rate)), startColor_(def.startColor), gen_(def.seed) {}
 
-Emitter::~Emitter() { frame_.cancel(); }
+ParticleEffect::~ParticleEffect() { frame_.cancel(); }
 
-std::shared_ptr<Emitter> Emitter::load(Engine& engine, const std::string& effectFile, Group* parent) {
+std::shared_ptr<ParticleEffect> ParticleEffect::load(Engine& engine, const std::string& effectFile, Group* parent) {
     const std::string path =
         !effectFile.empty() && effectFile[0] == '/' ? effectFile : engine.assetPath(effectFile);
     EffectDef def;
@@ -117,31 +117,31 @@ std::shared_ptr<Emitter> Emitter::load(Engine& engine, const std::string& effect
     return create(engine, def, parent);
 }
 
-std::shared_ptr<Emitter> Emitter::create(Engine& engine, const EffectDef& def, Group* parent) {
-    std::shared_ptr<Emitter> e(new Emitter(def));
+std::shared_ptr<ParticleEffect> ParticleEffect::create(Engine& engine, const EffectDef& def, Group* parent) {
+    std::shared_ptr<ParticleEffect> e(new ParticleEffect(def));
     e->name = "emitter";
     if (parent) parent->insert(e);
-    std::weak_ptr<Emitter> w = e;
+    std::weak_ptr<ParticleEffect> w = e;
     e->frame_ = engine.frames.add([w](const FrameEvent&) {
         if (auto self = w.lock()) self->update(kFrameMs);
     });
     return e;
 }
 
-void Emitter::setRate(double particlesPerSecond) {
+void ParticleEffect::setRate(double particlesPerSecond) {
     rate_ = saneRate(particlesPerSecond);
     if (rate_ == 0) due_ = 0;
 }
 
-void Emitter::setStartColor(const Color& c) { startColor_ = c; }
+void ParticleEffect::setStartColor(const Color& c) { startColor_ = c; }
 
-void Emitter::markRemoved() {
+void ParticleEffect::markRemoved() {
     frame_.cancel();
     particles_.clear();
     Group::markRemoved();
 }
 
-Affine Emitter::toSpace() const {
+Affine ParticleEffect::toSpace() const {
     // The emitter's own coordinates up to its grandparent (or its parent when that is the top).
     Affine m = localTransform();
     const Group* p = parent();
@@ -149,7 +149,7 @@ Affine Emitter::toSpace() const {
     return m;
 }
 
-void Emitter::emitOne(Point origin) {
+void ParticleEffect::emitOne(Point origin) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double dir = (def_.angle + (unit(gen_) - 0.5) * def_.spread) * M_PI / 180.0;
     const double speed = std::max(0.0, def_.speed + (unit(gen_) * 2 - 1) * def_.speedVariance);
@@ -165,7 +165,7 @@ void Emitter::emitOne(Point origin) {
     particles_.push_back(std::move(p));
 }
 
-void Emitter::place(Particle& p, const Affine& inv, double invScale) {
+void ParticleEffect::place(Particle& p, const Affine& inv, double invScale) {
     const double t = std::clamp(p.age / def_.lifetime, 0.0, 1.0);
     const Point local = inv.apply({p.x, p.y});
     Circle& c = *p.dot;
@@ -183,7 +183,7 @@ void Emitter::place(Particle& p, const Affine& inv, double invScale) {
     c.fill.color = col;
 }
 
-void Emitter::update(double ms) {
+void ParticleEffect::update(double ms) {
     if (removed()) {
         frame_.cancel();
         return;

@@ -1,7 +1,7 @@
 // The key listener: back and menu always consumed, only the back key's press acts.
 #include "shell/back_key.h"
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 using shelltest::Running;
 

@@ -4,7 +4,7 @@
 
 #include "shell/emitter.h"
 #include "shell/fireworks.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 using shelltest::Running;
 

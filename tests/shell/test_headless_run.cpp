@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
