@@ -8,12 +8,6 @@
 
 namespace court {
 
-bool FieldFlag(const eng::ObjectPtr& o, const char* key) {
-    if (!o) return false;
-    auto it = o->fields.find(key);
-    return it != o->fields.end() && it->second != 0;
-}
-
 bool BallAvailable(const CourtState& s) { return FieldFlag(s.Ball, "available"); }
 void SetBallAvailable(CourtState& s, bool on) { s.Ball->fields["available"] = on ? 1 : 0; }
 int BallType(const CourtState& s) {

@@ -27,7 +27,4 @@ void BounceOffWall(CourtState& s, int side);
 // Velocity of a launch (the shot's direction times speed): sets the ball moving.
 void SetBallVelocity(CourtState& s, double vx, double vy);
 
-// One of a display object's numeric fields as a flag (absent: false).
-bool FieldFlag(const eng::ObjectPtr& o, const char* key);
-
 }  // namespace court

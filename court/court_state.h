@@ -16,6 +16,9 @@
 
 namespace court {
 
+// One of a display object's numeric fields as a flag (no object or no field: false).
+bool FieldFlag(const eng::ObjectPtr& o, const char* key);
+
 struct CourtState {
     CourtState(game::Game& g, ControlType c) : game(g), engine(g.engine), control(c) {}
     CourtState(const CourtState&) = delete;

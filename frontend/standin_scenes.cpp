@@ -7,11 +7,11 @@
 #include "match/match_scene.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
-std::string MatchSceneName(Game& game) { return "game" + eng::asText(game.scores().retrieve("ControlType")); }
+std::string MatchSceneName(game::Game& game) { return "game" + eng::asText(game.scores().retrieve("ControlType")); }
 
 // A full-screen card with a title, a line under it, a prompt and a tap anywhere.
 std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& title, const std::string& line,
@@ -31,14 +31,14 @@ std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& titl
 }
 
 // Roundtime other than 1..3 decides as 2, as the match scene does.
-int GamesToWin(Game& game) {
+int GamesToWin(game::Game& game) {
     const double r = eng::asNumber(game.scores().retrieve("Roundtime"));
     return (r == 1 || r == 2 || r == 3) ? int(r) : 2;
 }
 
 class MenuStandIn : public eng::Scene {
 public:
-    explicit MenuStandIn(Game& g) : game_(g) {}
+    explicit MenuStandIn(game::Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
         StartMenuMusic(game_, true);
         return BuildCard(scope, "SKELVANE", "Single match against the computer", "TAP TO PLAY", [this] {
@@ -51,13 +51,13 @@ public:
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
     bool started_ = false;
 };
 
 class ResultsStandIn : public eng::Scene {
 public:
-    explicit ResultsStandIn(Game& g) : game_(g) {}
+    explicit ResultsStandIn(game::Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
         const int toWin = GamesToWin(game_);
         const bool over = game_.PlayerOne >= toWin || game_.PlayerTwo >= toWin;
@@ -72,13 +72,13 @@ public:
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
     bool left_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeMenuStandIn(Game& game) { return std::make_unique<MenuStandIn>(game); }
-std::unique_ptr<eng::Scene> makeResultsStandIn(Game& game) { return std::make_unique<ResultsStandIn>(game); }
+std::unique_ptr<eng::Scene> makeMenuStandIn(game::Game& game) { return std::make_unique<MenuStandIn>(game); }
+std::unique_ptr<eng::Scene> makeResultsStandIn(game::Game& game) { return std::make_unique<ResultsStandIn>(game); }
 
-}  // namespace game
+}  // namespace frontend

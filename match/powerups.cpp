@@ -4,6 +4,7 @@
 
 #include "court/ball.h"
 #include "court/ball_trail.h"
+#include "court/court_state.h"
 
 namespace match {
 

@@ -35,8 +35,8 @@ std::map<std::string, SceneFactory> factories() {
     f["gamex"] = [](Game& g) { return match::makeMatchScene(g, true); };
 #endif
 #ifdef SKELVANE_HAS_FRONTEND_STANDINS
-    f["menu"] = [](Game& g) { return makeMenuStandIn(g); };
-    f["continue"] = [](Game& g) { return makeResultsStandIn(g); };
+    f["menu"] = [](Game& g) { return frontend::makeMenuStandIn(g); };
+    f["continue"] = [](Game& g) { return frontend::makeResultsStandIn(g); };
 #endif
     return f;
 }

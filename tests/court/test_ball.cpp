@@ -1,9 +1,8 @@
-// The ball, the walls and the collision dispatch, driven through the running scene.
+// The ball and the walls, driven through the single-player match as the court scene at hand.
 #include <cmath>
 
 #include "court/ball.h"
 #include "tests/match/match_fixture.h"
-
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "court/side.h"
 #include "tests/match/match_fixture.h"
 
-
 namespace {
 
 // Play is on; the ball rests inside the racket zone just before the player (at 160, 420).

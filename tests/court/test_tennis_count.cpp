@@ -5,7 +5,6 @@
 #include "shell/roster.h"
 #include "tests/match/test_scoring_points.h"
 
-
 namespace {
 
 std::string cell(const std::shared_ptr<eng::Sprite>& sp) { return sp->sequence(); }

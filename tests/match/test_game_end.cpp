@@ -7,7 +7,6 @@
 #include "shell/roster.h"
 #include "tests/match/test_scoring_points.h"
 
-
 namespace {
 
 struct BoxFixture {

@@ -5,7 +5,6 @@
 #include "tests/match/match_fixture.h"
 #include "shell/voices.h"
 
-
 TEST(CourtRotation, AdvancesOnlyInTheFirstGameAndSurvivesBadValues) {
     struct Case {
         eng::Value stored;

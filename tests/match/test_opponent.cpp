@@ -7,7 +7,6 @@
 #include "court/aimed_return.h"
 #include "tests/match/test_scoring_points.h"
 
-
 TEST(OpponentRules, ApproachStepByBallSpeedWithExclusiveBounds) {
     const std::pair<double, double> cases[] = {{0, 5},     {500, 5},   {500.5, 4}, {550, 4},  {551, 3.5},
                                                {600, 3.5}, {650, 3},   {650.1, 2.5}, {700, 2.5}, {750, 2},

@@ -6,7 +6,6 @@
 #include "match/powerups.h"
 #include "tests/match/test_scoring_points.h"
 
-
 namespace {
 
 void arcade(game::Game& g) {

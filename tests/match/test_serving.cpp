@@ -4,7 +4,6 @@
 #include "court/side.h"
 #include "tests/match/test_scoring_points.h"
 
-
 namespace {
 
 double soundTime(const matchtest::MatchRun& run, int ch, const std::string& file, double after) {
