@@ -24,7 +24,7 @@ struct BarrierSpec {
     bool turned;        // made upright, then turned by 90 degrees
 };
 
-// Centres and sizes as they lie; rows 3 to 7 are made upright and turned.
+// Centres and sizes as they lie.
 constexpr BarrierSpec kBarriers[] = {
     {"net", -90, 240, 50, 1000, false},     {"net", 410, 240, 50, 1000, false},
     {"net", 160, 240, 170, 1000, true},     {"target1", 160, -225, 200, 1000, true},
