@@ -8,6 +8,7 @@
 #include "court/camera.h"
 #include "court/court_state.h"
 #include "court/hit_effects.h"
+#include "court/top_sprites.h"
 
 namespace court {
 
@@ -41,18 +42,6 @@ void BuildAimPoints(CourtState& s) {
         r->alpha = 0;
         s.AimPoints.push_back(r);
     }
-}
-
-void SetOppSequence(CourtState& s, const std::string& name) {
-    for (auto* sp : {s.OppSprite.get(), s.OppShadow.get()}) {
-        sp->setSequence(name);
-        sp->play();
-    }
-}
-
-void SetOppRotation(CourtState& s, double degrees) {
-    s.OppSprite->rotation = degrees;
-    s.OppShadow->rotation = degrees;
 }
 
 void AimedReturn(CourtState& s, const ReturnTuning& t) {

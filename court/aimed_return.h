@@ -2,8 +2,6 @@
 // The computer's aimed return from the top of the court: eleven aim points along the bottom half
 // and its walls, a choice of point from where both sides and the ball stand, the hit's effects and
 // the launch 30 ms later. A scene with a computer opponent calls it from its own contact rule.
-#include <string>
-
 #include "engine/engine.h"
 
 namespace court {
@@ -31,9 +29,5 @@ void AimedReturn(CourtState& s, const ReturnTuning& t);
 
 // The launch 30 ms after an accepted contact.
 void LaunchOppShot(CourtState& s);
-
-// Sequence and rotation on the top side's sprite and its shadow together.
-void SetOppSequence(CourtState& s, const std::string& name);
-void SetOppRotation(CourtState& s, double degrees);
 
 }  // namespace court

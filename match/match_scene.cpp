@@ -10,6 +10,7 @@
 #include "court/point_end.h"
 #include "court/scoreboard.h"
 #include "court/side.h"
+#include "court/top_sprites.h"
 #include "engine/services.h"
 #include "match/game_end.h"
 #include "match/opponent.h"
@@ -206,7 +207,7 @@ void OnFrame(MatchState& s) {
     if (s.ended) return;
     court::SideDrive(s.Bottom);
     court::SideRelaxAndFollow(s.Bottom);
-    OpponentRelaxAndFollow(s);
+    court::TopSpritesRelaxAndFollow(s);
     court::BallFrameStep(s);
     ZigZagStep(s);
     CurveStep(s);
@@ -216,7 +217,7 @@ void OnFrame(MatchState& s) {
     court::TiltRelax(s.Bottom);
     if (s.releaseSwing()) court::HitBounceStep(s);
     court::PlaceSide(s, s.Bottom);
-    PlaceOpponent(s);
+    court::PlaceTopSprites(s, s.Opponent.obj, s.releaseSwing());
 }
 
 void OnCollision(MatchState& s, const eng::CollisionEvent& e) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "court/aimed_return.h"
+#include "court/top_sprites.h"
 
 namespace match {
 
@@ -66,26 +67,7 @@ void BuildOpponent(MatchState& s) {
     s.Hitters[2] = body;
     s.SetAllowHit(2, true);
 
-    auto make = [&](const eng::ImageSheet& sheet, const std::vector<eng::Sequence>& seqs, const char* seq,
-                    const char* name, double x, double y) {
-        auto sp = eng::newSprite(court, sheet, seqs);
-        sp->name = name;
-        sp->x = x;
-        sp->y = y;
-        sp->setSequence(seq);
-        sp->play();
-        return sp;
-    };
-    s.OppShadow = make(s.CharacterSheets[2], s.CharacterSequences, "idle", "OppShadow", 165, 65);
-    s.OppShadow->xScale = s.OppShadow->yScale = 0.5;
-    s.OppShadow->alpha = 0.25;
-    s.OppShadow->effect.brightness = -1;
-    s.OppSlash = make(s.SlashSheet, s.SlashSequences, "slash", "OppSlash", 160, 420);
-    s.OppSlash->xScale = 2.4;
-    s.OppSlash->yScale = -3;
-    s.OppSlash->alpha = 0;
-    s.OppSprite = make(s.CharacterSheets[2], s.CharacterSequences, "idle", "OppSprite", 160, 60);
-    s.OppSprite->xScale = s.OppSprite->yScale = 0.5;
+    court::BuildTopSprites(s, 160, 60);
 }
 
 void StartLiveMod(MatchState& s) {
@@ -102,15 +84,6 @@ void StartLiveMod(MatchState& s) {
         s.LiveMod = eng::asNumber(box.retrieve("OtherMod"));
     }
     if (!std::isfinite(s.LiveMod)) s.LiveMod = 0;
-}
-
-void OpponentRelaxAndFollow(MatchState& s) {
-    if (!s.OppSprite) return;
-    const double r = s.OppSprite->rotation;
-    if (r > 1) SetOppRotation(s, r - 0.5);
-    else if (r < -1) SetOppRotation(s, r + 0.5);
-    s.OppSlash->x = s.OppSprite->x;
-    s.OppSlash->y = s.OppSprite->y;
 }
 
 void OpponentFrame(MatchState& s) {
@@ -144,14 +117,6 @@ void OpponentFrame(MatchState& s) {
     } else if (opp.y > 40) {
         opp.y -= 1;
     }
-}
-
-void PlaceOpponent(MatchState& s) {
-    if (!s.OppSprite) return;
-    s.OppSprite->x = s.Opponent.obj->x;
-    s.OppSprite->y = s.Opponent.obj->y - (s.releaseSwing() ? s.HitBounce[3] : 0);
-    s.OppShadow->x = s.OppSprite->x + 5;
-    s.OppShadow->y = s.OppSprite->y + 5;
 }
 
 void OnOpponentContact(MatchState& s) {

@@ -25,11 +25,8 @@ void ApplyLiveModStep(MatchState& s, bool playerWon);
 void BuildOpponent(MatchState& s);
 void StartLiveMod(MatchState& s);
 
-// Frame steps: early, the lean relaxes and the slash follows the sprite; then the approach, speed,
-// tracking, advance and retreat; at the end of the frame sprite and shadow on the body.
-void OpponentRelaxAndFollow(MatchState& s);
+// Frame step: the approach, speed, tracking, advance and retreat.
 void OpponentFrame(MatchState& s);
-void PlaceOpponent(MatchState& s);
 
 // Ball + "opp" began while the ball is available: the aimed return when the computer may hit.
 void OnOpponentContact(MatchState& s);

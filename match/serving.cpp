@@ -1,6 +1,6 @@
 #include "match/serving.h"
 
-#include "court/aimed_return.h"
+#include "court/top_sprites.h"
 #include "court/ball.h"
 #include "court/ball_trail.h"
 #include "court/point_end.h"
