@@ -43,7 +43,9 @@ struct CourtState {
     // Frame and camera.
     std::shared_ptr<eng::Group> SceneGroup, CourtGroup;
     int Server = 1;
-    bool ReturnOfServe = false, PlayEnabled = false;
+    // The next contact of the bottom side (ReturnOfServe) or of a steered top side (FirstHit2) is a
+    // return of serve.
+    bool ReturnOfServe = false, FirstHit2 = false, PlayEnabled = false;
     std::array<int, 3> Points{0, 0, 0};  // [1] bottom side, [2] top side
     std::vector<eng::Handle> Timers, Transitions;  // what the scene's end cancels
     std::array<eng::Handle, 3> CameraTweens;       // [1] current camera move, [2] the intro's last zoom

@@ -45,6 +45,11 @@ std::shared_ptr<eng::Sprite> sprite(CourtState& s, const eng::ImageSheet& sheet,
     return sp;
 }
 
+bool isTop(const Side& side) { return side.id == 2; }
+
+// The sprite's rest rotation: the bottom side faces up the screen, the top side down.
+double restRotation(const Side& side) { return isTop(side) ? 0 : 180; }
+
 void setRotation(Side& side, double r) {
     side.Sprite->rotation = r;
     side.Shadow->rotation = r;
@@ -62,26 +67,30 @@ void startSwingLock(CourtState& s, Side& side) {
 }
 
 void swingAnimation(Side& side) {
-    side.Slash->xScale = side.ShotDirX < 0 ? -2.4 : 2.4;
+    const bool left = side.ShotDirX < 0;
+    side.Slash->xScale = left ? -2.4 : 2.4;
     side.Slash->alpha = 0.5;
     side.Slash->setSequence("slash");
     side.Slash->play();
     side.RunDir = 0;
-    SetSideSequence(side, side.ShotDirX < 0 ? "righthit" : "lefthit");
+    // Seen from the other end of the court, the same shot is the other hand's.
+    SetSideSequence(side, left != isTop(side) ? "righthit" : "lefthit");
 }
 
 void touchedByRacket(CourtState& s) {
     if (s.onBallTouch) s.onBallTouch(true);
 }
 
+// A serve returned from more than 70 points in front of the start spot is cut.
 void checkReturnOfServe(CourtState& s, Side& side) {
-    if (!s.ReturnOfServe) return;
-    s.ReturnOfServe = false;
-    if (side.Sprite->y < 350) side.ServeReturnCut = 200;
+    bool& pending = isTop(side) ? s.FirstHit2 : s.ReturnOfServe;
+    if (!pending) return;
+    pending = false;
+    if (isTop(side) ? side.Sprite->y > 130 : side.Sprite->y < 350) side.ServeReturnCut = 200;
 }
 
 void shotDirection(Side& side) {
-    const eng::Point d = AngleToVector(Tilt(side) - 90);
+    const eng::Point d = AngleToVector(Tilt(side) - 90 + (isTop(side) ? 180 : 0));
     side.ShotDirX = d.x;
     side.ShotDirY = d.y;
 }
@@ -110,13 +119,17 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
     // Keep shots off the side walls' faces: near a side the shot leans back toward the middle.
     if (s.Ball->x < 40 && side.ShotDirX < 0.1) side.ShotDirX = 0.1;
     if (s.Ball->x > 280 && side.ShotDirX > -0.1) side.ShotDirX = -0.1;
+    // A soft shot: the finger moving back toward the side's own baseline. The top side's cut is
+    // negative, so it speeds the shot up.
     side.SoftShotCut = 0;
-    if (fingerVY > 400) {
+    if (!isTop(side) && fingerVY > 400) {
         side.SoftShotCut = fingerVY / 4;
         if (side.SoftShotCut > 250) {
             side.SoftShotCut = 250;
             if (t.softShotArmsReturn) s.opHitHard = true;
         }
+    } else if (isTop(side) && fingerVY < -400) {
+        side.SoftShotCut = std::max(fingerVY / 4, -250.0);
     }
     s.RallySpeed = std::min(std::max(s.RallySpeed, swingPower), 900.0);
     TrailAndWhoosh(s, t.whooshAbove);
@@ -126,8 +139,8 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
     HitShake(s);
     auto& sparks = s.HitSparks[side.id];
     sparks->x = s.Ball->x;
-    sparks->y = s.Ball->y - 20;
-    sparks->rotation = Tilt(side);
+    sparks->y = s.Ball->y + (isTop(side) ? 20 : -20);
+    sparks->rotation = Tilt(side) + (isTop(side) ? 180 : 0);
     sparks->setSequence("hit");
     sparks->play();
 
@@ -256,19 +269,22 @@ bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
     case eng::TouchPhase::Moved: {
         if (!side.TouchJoint.valid()) break;
         if (!side.SwingLock) {
-            const double r = side.Sprite->rotation;
-            if (e.x < side.PrevTouchX) {
+            // Left and right as the side's player sees them from his end of the court.
+            const double r = side.Sprite->rotation, rest = restRotation(side);
+            const bool toHisLeft = isTop(side) ? e.x > side.PrevTouchX : e.x < side.PrevTouchX;
+            const bool toHisRight = isTop(side) ? e.x < side.PrevTouchX : e.x > side.PrevTouchX;
+            if (toHisLeft) {
                 if (side.RunDir != -1) {
                     side.RunDir = -1;
                     SetSideSequence(side, "leftrun");
                 }
-                if (r < 201) setRotation(side, r + 3);
-            } else if (e.x > side.PrevTouchX) {
+                if (r < rest + 21) setRotation(side, r + 3);
+            } else if (toHisRight) {
                 if (side.RunDir != 1) {
                     side.RunDir = 1;
                     SetSideSequence(side, "rightrun");
                 }
-                if (r > 159) setRotation(side, r - 3);
+                if (r > rest - 21) setRotation(side, r - 3);
             }
         }
         side.PrevTouchX = e.x;
@@ -303,7 +319,8 @@ void HitBall(CourtState& s, Side& side, int kind) {
     const double swingPower = fingerSpeed / 2;
     shotDirection(side);
 
-    const bool high = t.reachBehind < 0 || s.Ball->y < side.Sprite->y + t.reachBehind;
+    const bool high = t.reachBehind < 0 || (isTop(side) ? s.Ball->y > side.Sprite->y - t.reachBehind
+                                                        : s.Ball->y < side.Sprite->y + t.reachBehind);
     const bool contact = (side.BallInReach || kind == 2) && high;
     if (contact) {
         s.HitBounce[2 * side.id] = 3;
@@ -356,21 +373,28 @@ bool LaunchSideShot(CourtState& s, Side& side) {
 void SideDrive(Side& side) {
     if (!side.FingerPivot.valid()) return;
     const eng::Point mv = side.Mover.body.linearVelocity();
-    if (mv.x > 600) SetTilt(side, -45);
-    if (mv.x < -600) SetTilt(side, 45);
-    if (mv.x > -601 && mv.x < 601) SetTilt(side, -45 * mv.x / 600);
+    // The tilt turns the racket against the running direction, mirrored for the top side.
+    const double sign = isTop(side) ? -1 : 1;
+    if (mv.x > 600) SetTilt(side, sign * -45);
+    if (mv.x < -600) SetTilt(side, sign * 45);
+    if (mv.x > -601 && mv.x < 601) SetTilt(side, sign * -45 * mv.x / 600);
     side.Controller.body.setLinearVelocity(3 * mv.x, 3 * mv.y);
     if (side.tuning.leanFromDrive) {
-        const double r = side.Sprite->rotation;
-        if (mv.x > 30 && r > 155) setRotation(side, r - 3);
-        else if (mv.x < -30 && r < 205) setRotation(side, r + 3);
+        const double r = side.Sprite->rotation, rest = restRotation(side);
+        if (!isTop(side)) {
+            if (mv.x > 30 && r > rest - 25) setRotation(side, r - 3);
+            else if (mv.x < -30 && r < rest + 25) setRotation(side, r + 3);
+        } else {
+            if (mv.x > 30 && r < rest + 25) setRotation(side, r + 3);
+            else if (mv.x < -30 && r > rest - 25) setRotation(side, r - 3);
+        }
     }
 }
 
 void SideRelaxAndFollow(Side& side) {
-    const double r = side.Sprite->rotation;
-    if (r > 181) setRotation(side, r - 0.5);
-    else if (r < 179) setRotation(side, r + 0.5);
+    const double r = side.Sprite->rotation, rest = restRotation(side);
+    if (r > rest + 1) setRotation(side, r - 0.5);
+    else if (r < rest - 1) setRotation(side, r + 0.5);
     side.Slash->x = side.Sprite->x;
     side.Slash->y = side.Sprite->y;
 }

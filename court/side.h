@@ -46,6 +46,9 @@ struct SideTuning {
 // The tuning of the single-player match's player (and of any side that plays like it).
 SideTuning MatchSideTuning(bool releaseSwing, double difficulty);
 
+// The top side (id 2) plays the same rules mirrored: its sprite rests at rotation 0, its tilt,
+// lean, shot direction, height test, soft shot and spark are turned end for end, and its return
+// of serve is `FirstHit2`. A single-player scene has only the bottom side; its top is the computer.
 struct Side {
     int id = 1;  // 1 bottom, 2 top
     SideTuning tuning;

@@ -27,6 +27,12 @@ void BuildTopSprites(CourtState& s, double x, double y) {
     s.OppSprite->xScale = s.OppSprite->yScale = 0.5;
 }
 
+void UseTopSprites(CourtState& s, Side& top) {
+    top.Sprite = s.OppSprite;
+    top.Shadow = s.OppShadow;
+    top.Slash = s.OppSlash;
+}
+
 void SetOppSequence(CourtState& s, const std::string& name) {
     for (auto* sp : {s.OppSprite.get(), s.OppShadow.get()}) {
         sp->setSequence(name);

@@ -9,10 +9,14 @@
 namespace court {
 
 struct CourtState;
+struct Side;
 
 // Into CourtGroup in this order, the sprite at (x, y) and its shadow 5 points right and down;
 // after the sheets are built.
 void BuildTopSprites(CourtState& s, double x, double y);
+
+// A steered top side (a second player) plays with these sprites.
+void UseTopSprites(CourtState& s, Side& top);
 
 // Sequence and rotation on the top side's sprite and its shadow together.
 void SetOppSequence(CourtState& s, const std::string& name);

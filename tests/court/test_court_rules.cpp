@@ -9,6 +9,7 @@
 #include "court/camera.h"
 #include "court/court_state.h"
 #include "court/side.h"
+#include "court/top_sprites.h"
 #include "engine/engine.h"
 #include "shell/game.h"
 
@@ -108,6 +109,51 @@ TEST(SideBodies, ASecondPlayerAtTheTopGetsItsOwnNamesAndTheRightToHit) {
     EXPECT_EQ(s.Hitters[2], top.RacketZone.obj);
     EXPECT_TRUE(s.AllowHit(1));
     EXPECT_TRUE(s.AllowHit(2));
+}
+
+}  // namespace
+
+namespace {
+
+// Both sides steered on a bare court, the top one as a second player plays it.
+struct TwoSides : BareCourt {
+    court::Side top;
+    TwoSides() {
+        top.id = 2;
+        top.tuning = court::MatchSideTuning(true, 3);
+        s.Bottom.tuning = court::MatchSideTuning(true, 3);
+        court::BuildSideBodies(s, s.Bottom, 160, 420);
+        court::BuildSideBodies(s, top, 160, 60);
+        court::BuildSheetsAndPlayerSprites(s);
+        court::BuildTopSprites(s, 160, 60);
+        court::UseTopSprites(s, top);
+        s.PlayEnabled = true;
+    }
+    void touch(court::Side& side, eng::TouchPhase phase, double x, double y) {
+        eng::TouchEvent e;
+        e.phase = phase;
+        e.x = x;
+        e.y = y;
+        court::OnCourtTouch(s, side, e);
+    }
+};
+
+TEST(TopSide, ADragToTheScreensRightIsItsPlayersLeftAndLeansAboutRotationZero) {
+    TwoSides c;
+    for (auto* side : {&c.s.Bottom, &c.top}) {
+        const double y = side->id == 1 ? 400 : 80;
+        c.touch(*side, eng::TouchPhase::Began, 100, y);
+        for (int i = 1; i <= 10; ++i) c.touch(*side, eng::TouchPhase::Moved, 100 + 5 * i, y);
+    }
+    // The bottom player runs to his right, the top player to his left; both lean by 3 a move, each
+    // only up to 21 away from his rest rotation.
+    EXPECT_EQ(c.s.Bottom.RunDir, 1);
+    EXPECT_EQ(c.s.PlayerSprite->sequence(), "rightrun");
+    EXPECT_EQ(c.s.PlayerSprite->rotation, 180 - 21);
+    EXPECT_EQ(c.top.RunDir, -1);
+    EXPECT_EQ(c.s.OppSprite->sequence(), "leftrun");
+    EXPECT_EQ(c.s.OppSprite->rotation, 21);
+    EXPECT_EQ(c.s.OppShadow->rotation, 21);
 }
 
 }  // namespace
