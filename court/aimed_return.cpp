@@ -83,7 +83,7 @@ void AimedReturn(CourtState& s, const ReturnTuning& t) {
     sparks->rotation = aim;
     sparks->setSequence("hit");
     sparks->play();
-    HitSounds(s, s.opCharacter, 6);
+    HitSounds(s, s.opCharacter, 6, t.alwaysCharacterVoice);
     s.engine.trace.emit("match.oppshot", {{"angle", aim}, {"rally", s.RallySpeed}});
 }
 

@@ -16,6 +16,7 @@ struct ReturnTuning {
     double whooshAbove = 890;
     double flashAlpha = 0.25;
     double cameraTime = 0;        // ms of the camera move; 0: 1000 less the drawn swing
+    bool alwaysCharacterVoice = false;  // the voice is always the character's, never a grunt
 };
 
 // Whole degrees of the direction from b to a, rounded up.

@@ -66,13 +66,15 @@ void TrailAndWhoosh(CourtState& s, double whooshAbove) {
     }
 }
 
-void HitSounds(CourtState& s, int character, int voiceChannel) {
+void HitSounds(CourtState& s, int character, int voiceChannel, bool alwaysCharacterVoice) {
     if (!s.SoundOn) return;
     auto& audio = *s.engine.audio;
     audio.stop(voiceChannel);
     audio.stop(7);
     audio.setVolume(voiceChannel, 0.9);
-    game::PlayEffect(s.game, true, game::HitVoice(s.game, character), voiceChannel);
+    const eng::Sound voice =
+        alwaysCharacterVoice ? game::CharacterHitVoice(s.game, character) : game::HitVoice(s.game, character);
+    game::PlayEffect(s.game, true, voice, voiceChannel);
     const auto& balls = s.game.sounds.ballSound;
     const int k = s.rand(1, 3);
     if (k < static_cast<int>(balls.size())) game::PlayEffect(s.game, true, balls[k], 7);

@@ -18,7 +18,8 @@ void HitShake(CourtState& s);
 // The trail of a hit, unless the scene sets it itself: a faint white trail with the whoosh when
 // `RallySpeed` is above the threshold, else none.
 void TrailAndWhoosh(CourtState& s, double whooshAbove);
-// The hitter's voice on its channel (volume 0.9) and a random ball sound on channel 7.
-void HitSounds(CourtState& s, int character, int voiceChannel);
+// The hitter's voice on its channel (volume 0.9): always one of the character's lines, or half the
+// time a grunt; then a random ball sound on channel 7.
+void HitSounds(CourtState& s, int character, int voiceChannel, bool alwaysCharacterVoice);
 
 }  // namespace court

@@ -131,7 +131,7 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
     } else if (isTop(side) && fingerVY < -400) {
         side.SoftShotCut = std::max(fingerVY / 4, -250.0);
     }
-    s.RallySpeed = std::min(std::max(s.RallySpeed, swingPower), 900.0);
+    s.RallySpeed = t.shotSpeed > 0 ? t.shotSpeed : std::min(std::max(s.RallySpeed, swingPower), 900.0);
     TrailAndWhoosh(s, t.whooshAbove);
 
     MoveCamera(s, CameraPose(t.cameraScale, side.ShotDirX * 3, 1000 - swingPower));
@@ -147,7 +147,7 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
     if (t.releaseSwing) side.ShotTimer = s.after(30, [&s, &side] { LaunchSideShot(s, side); });
     else side.ShotTimer = s.after(30, [&s, &side] { launchContactShot(s, side); });
 
-    HitSounds(s, side.id == 1 ? s.CharacterPlay : s.opCharacter, t.voiceChannel);
+    HitSounds(s, side.id == 1 ? s.CharacterPlay : s.opCharacter, t.voiceChannel, t.alwaysCharacterVoice);
 }
 
 }  // namespace

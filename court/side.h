@@ -37,6 +37,8 @@ struct SideTuning {
     double cameraScale = 0.8;         // the camera pose after the hit
     double whooshAbove = 890;         // whoosh and trail when `RallySpeed` is above this
     int voiceChannel = 6;             // the hit voice
+    bool alwaysCharacterVoice = false;  // the hit voice is always the character's, never a grunt
+    double shotSpeed = 0;             // `RallySpeed` at a hit: 0 from the swipe's power, else this
     double rallyStep = 5;             // `RallySpeed` added after each launch
     bool softShotArmsReturn = true;   // a soft shot cut to its cap arms the top side's hard return
     double serveDistance = 120;       // the ball served to this side lies this far in front of its sprite

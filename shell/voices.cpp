@@ -24,6 +24,10 @@ eng::Sound Grunt(Game& game) { return ListMember(game.sounds.slashsoundnil, game
 
 eng::Sound HitVoice(Game& game, int character) {
     if (game.engine.random.between(1, 2) == 2) return Grunt(game);
+    return CharacterHitVoice(game, character);
+}
+
+eng::Sound CharacterHitVoice(Game& game, int character) {
     const auto& set = setOf(game.sounds.hitSets, characters(character).Gender);
     if (set.size() < 2) return Grunt(game);  // a bank that failed to load: still a voice
     return ListMember(set, game.engine.random.between(1, static_cast<int>(set.size()) - 1));
