@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "frontend/menu_music.h"
-#include "match/match_scene.h"
+#include "shell/mode_start.h"
 #include "shell/scene_registry.h"
 
 namespace game {
@@ -44,7 +44,7 @@ public:
         return BuildCard(scope, "SKELVANE", "Single match against the computer", "TAP TO PLAY", [this] {
             if (started_) return;
             started_ = true;
-            match::PrepareSingleMatch(game_);
+            StartSingleMatch(game_);
             game_.engine.audio->fadeOut(1, 1500);
             EnterScene(game_, scope, MatchSceneName(game_));
         });
