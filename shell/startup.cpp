@@ -8,6 +8,7 @@
 #include "shell/default_settings.h"
 #include "shell/fireworks.h"
 #include "shell/mode_start.h"
+#include "shell/roster.h"
 #include "shell/sound_bank.h"
 
 namespace game {
@@ -49,7 +50,10 @@ void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const st
         first = "loader";
     }
     // Entered directly, a match starts as the menu's single-match button would start it.
-    if (first == "game" || first == "gamex") StartSingleMatch(game);
+    if (first == "game" || first == "gamex") {
+        ChoosePlayCharacter(game);  // as the menu does when it is built
+        StartSingleMatch(game);
+    }
     engine.scenes->gotoScene(first, eng::Transition::None);
 }
 
