@@ -3,6 +3,7 @@
 
 #include "court/court_state.h"
 #include "court/scoreboard.h"
+#include "shell/games_to_win.h"
 #include "shell/voices.h"
 
 namespace court {
@@ -93,10 +94,7 @@ void scoreBeforeDeuce(CourtState& s, int side) {
 
 }  // namespace
 
-double MatchLength(const CourtState& s) {
-    const double r = s.Roundtime;
-    return r == 1 || r == 2 || r == 3 ? r : 2;
-}
+double MatchLength(const CourtState& s) { return game::GamesToWin(s.game.scores()); }
 
 bool MatchWonBy(const CourtState& s, int side) {
     return (side == 1 ? s.game.PlayerOne : s.game.PlayerTwo) == MatchLength(s);

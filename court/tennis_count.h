@@ -7,8 +7,7 @@ namespace court {
 
 struct CourtState;
 
-// Games needed to win the match: the stored `Roundtime` when it is 1, 2 or 3, else the default 2,
-// so a damaged value can never make a match endless.
+// Games needed to win the match (the shell's one rule for every screen).
 double MatchLength(const CourtState& s);
 
 // The match is won by the side whose game count now equals the match length.

@@ -1,7 +1,7 @@
 #include "match/game_end.h"
 
 #include "court/tennis_count.h"
-#include "match/match_progress.h"
+#include "shell/progress_records.h"
 
 namespace match {
 
@@ -18,9 +18,9 @@ void LeaveMatchScene(MatchState& s) {
         const std::string type = eng::asText(box.retrieve("GameType"));
         if (type == "Tournament") {
             const bool lost = court::MatchWonBy(s, 2);
-            if (AdvanceTournament(box, s.engine.random, !lost) && lost) PlayOutTournament(box, s.engine.random);
+            if (game::AdvanceTournament(box, s.engine.random, !lost) && lost) game::PlayOutTournament(box, s.engine.random);
         } else if (type == "Arcade") {
-            AdvanceArcade(box);
+            game::AdvanceArcade(box);
         }
     }
     s.engine.trace.emit("match.leave", {{"round", g.Round}, {"over", over}, {"GameScore", s.Points[1]}});

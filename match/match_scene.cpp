@@ -155,18 +155,6 @@ MatchState* MatchStateOf(eng::Scene* scene) {
     return m ? m->state() : nullptr;
 }
 
-void PrepareSingleMatch(game::Game& game) {
-    game.Round = 1;
-    game.PlayerOne = 0;
-    game.PlayerTwo = 0;
-    game::ChoosePlayCharacter(game);
-    game::ChooseOpponent(game);
-    auto& box = game.scores();
-    box.store("GameType", std::string("Single"));
-    box.store("FirstGame", false);
-    box.save();
-}
-
 void PlayWhistle(MatchState& s) { s.playEffect(s.game.sounds.whistleSound, 2); }
 
 void AnnounceRound(MatchState& s) {

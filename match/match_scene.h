@@ -16,9 +16,6 @@ std::unique_ptr<eng::Scene> makeMatchScene(game::Game& game, bool contactHit);
 // The state of a running match scene, or null when scene is not one (for tests and benchmarks).
 MatchState* MatchStateOf(eng::Scene* scene);
 
-// What the menu's single-match button does before entering the scene: `Round` 1, both game counts
-// 0, `CharacterPlay` and `opCharacter` chosen, `GameType` "Single" and `FirstGame` false, saved.
-void PrepareSingleMatch(game::Game& game);
 
 // Whistle on channel 2 while sound is on.
 void PlayWhistle(MatchState& s);
