@@ -29,11 +29,12 @@ Take baseTake(const AudioEntry& e, Rng& rng) {
 }
 
 // Men and women: several of the synthesiser's fuller-sounding variants (formant sets taken from real
-// speakers rather than its plain buzz), so the sets don't all sound like one machine.
+// speakers rather than its plain buzz), so the sets don't all sound like one machine. British ones go
+// through "en-gb-x-rp": espeak-ng quietly ignores a variant given on plain "en-gb".
 void human(Take& t, Rng& rng, bool female) {
-    static constexpr std::array<const char*, 6> men{"en-gb+robert", "en-us+Michael", "en-gb+paul", "en-us+Mike",
-                                                    "en-gb+m3", "en-us+david"};
-    static constexpr std::array<const char*, 5> women{"en-us+steph", "en-gb+linda", "en-us+Annie", "en-gb+f2",
+    static constexpr std::array<const char*, 6> men{"en-gb-x-rp+robert", "en-us+Michael", "en-gb-x-rp+paul", "en-us+Mike",
+                                                    "en-gb-x-rp+m3", "en-us+david"};
+    static constexpr std::array<const char*, 5> women{"en-us+steph", "en-gb-x-rp+linda", "en-us+Annie", "en-gb-x-rp+f2",
                                                       "en-us+belinda"};
     t.speech.voice = female ? women[rng.pick(0, int(women.size()) - 1)] : men[rng.pick(0, int(men.size()) - 1)];
     t.speech.pitch = female ? rng.pick(55, 80) : rng.pick(30, 60);
@@ -87,7 +88,7 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         t.speech.wordsPerMinute = 280;
         t.pitchFactor = 1.45;
     } else if (code == "n" || code == "p") {  // ninjas: clipped battle shouts
-        t.speech.voice = code == "n" ? "en-gb+m7" : "en-us+f2";
+        t.speech.voice = code == "n" ? "en-gb-x-rp+m7" : "en-us+f2";
         t.speech.pitch = code == "n" ? 25 : 70;
         t.speech.wordsPerMinute = 240;
         t.pitchFactor = code == "n" ? 0.95 : 1.05;
@@ -102,7 +103,7 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         t.speech.wordsPerMinute = 170;
         t.pitchFactor = 1.0;
     } else if (code == "l") {  // clown: silly, high and wobbly
-        t.speech.voice = "en-gb+m3";
+        t.speech.voice = "en-gb-x-rp+m3";
         t.speech.pitch = 95;
         t.speech.wordsPerMinute = 210;
         t.pitchFactor = 1.22;
@@ -112,7 +113,7 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         t.speech.wordsPerMinute = 230;
         t.pitchFactor = 1.85;
     } else if (code == "s") {  // spartan: a deep battle cry in a stone hall
-        t.speech.voice = "en-gb+m1";
+        t.speech.voice = "en-gb-x-rp+m1";
         t.speech.pitch = 18;
         t.speech.wordsPerMinute = 160;
         t.pitchFactor = 0.9;
@@ -164,7 +165,7 @@ std::optional<Pcm> makeUmpireCall(const AudioEntry& e, const std::string& scratc
     // One calm, clear man's voice for every call (a variant with a real speaker's formants, a touch
     // slower than talk), in the open court's ambience.
     Take t;
-    t.speech.voice = "en-gb+robert";
+    t.speech.voice = "en-gb-x-rp+robert";
     t.speech.pitch = 40;
     t.speech.wordsPerMinute = 145;
     t.speech.text = e.words;
