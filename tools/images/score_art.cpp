@@ -56,12 +56,14 @@ void scoreWord(cairo_t* cr, const Job& job) {
     popupPlate(cr, W, H);
     int side = job.intArg("side", 0);
     std::string word = job.arg("word", "DEUCE");
-    double margin = side ? W * 0.14 : W * 0.08;
+    // The side markers sit inside the plate's rounded ends, clear of its rim; the word between them.
+    const double arrowSize = H * 0.3, arrowX = W * 0.04 + H * 0.3 + arrowSize * 0.25;
+    double margin = side ? arrowX + arrowSize * 0.8 : W * 0.08;
     drawText(cr, word, margin, 0, W - 2 * margin, H, scoreStyle(H * 0.42));
     if (side) {
         Rgb c = side == 1 ? Rgb::hex(0x4FC3F7) : Rgb::hex(0xFF7043);
-        sideArrow(cr, W * 0.09, H * 0.5, H * 0.3, side, c);
-        sideArrow(cr, W * 0.91, H * 0.5, H * 0.3, side, c);
+        sideArrow(cr, arrowX, H * 0.5, arrowSize, side, c);
+        sideArrow(cr, W - arrowX, H * 0.5, arrowSize, side, c);
     }
 }
 
