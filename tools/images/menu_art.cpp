@@ -237,15 +237,15 @@ void flagSheet(cairo_t* cr, const Job& job) {
             cairo_fill(cr);
             break;
         case 11:                                                         // CN, traditional script
+            // One big character for the script, the only thing that reads at 50 pixels.
             band(0, 0, 50, 50, 0xDE2910);
-            band(0, 0, 50, 22, 0xFFDE00);
             {
                 TextStyle st;
-                st.size = 16;
-                st.fill = Rgb::hex(0xDE2910);
-                drawText(cr, "繁", 13, 0, 24, 22, st);
+                st.size = 34;
                 st.fill = Rgb::hex(0xFFDE00);
-                drawText(cr, "中", 13, 24, 24, 24, st);
+                st.outline = Rgb::hex(0x7A1206);
+                st.outlineWidth = 1.2;
+                drawText(cr, "繁", 4, 4, 42, 42, st);
             }
             break;
         default: band(0, 0, 50, 25, 0xCE1126); band(0, 25, 50, 25, 0xFFFFFF); break;  // ID

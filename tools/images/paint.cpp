@@ -194,8 +194,8 @@ void glossyDisc(cairo_t* cr, double cx, double cy, double r, const Rgb& base) {
 Rgb namedColor(const std::string& name) {
     static const std::map<std::string, uint32_t> colors = {
         {"red", 0xE8322E},   {"orange", 0xFF9A1F}, {"yellow", 0xFFC91F}, {"green", 0x4CC23A},
-        {"blue", 0x1E88F0},  {"purple", 0x9B4BE0}, {"pink", 0xF2559B},   {"navy", 0x3B5DB8},
-        {"sky", 0x2AB5F5},   {"grey", 0x8C96A0},   {"teal", 0x19B9A8},
+        {"blue", 0x1E88F0},  {"purple", 0x9B4BE0}, {"pink", 0xF2559B},   {"grey", 0x8C96A0},
+        {"teal", 0x19B9A8},
     };
     auto it = colors.find(name);
     return Rgb::hex(it == colors.end() ? 0x1E88F0 : it->second);
