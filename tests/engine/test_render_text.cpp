@@ -179,4 +179,37 @@ TEST(RenderSnapshot, EngineScreenGoesToA320By480Png) {
     std::filesystem::remove_all(dir);
 }
 
+// A turned square's edges come out blended, as the window's smooth scaling draws them, not as
+// one-pixel steps between the square's colour and the background.
+TEST(RenderSnapshot, TurnedEdgesAreSmoothedLikeTheWindow) {
+    const auto dir = rendertest::tempDir("snapshot-smooth");
+    EngineOptions opts;
+    opts.dataDir = (dir / "data").string();
+    opts.assetsDir = dir.string();
+    Engine engine(opts);
+    auto r = newRect(engine.stage.get(), 160, 240, 200, 200);
+    r->fill.color = {1, 1, 1, 1};
+    r->rotation = 30;
+    const std::string png = (dir / "shot.png").string();
+    ASSERT_TRUE(renderSnapshotPng(engine, png));
+    SDL_Surface* s = IMG_Load(png.c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    int between = 0, edge = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 1; x < 320; ++x) {
+            auto grey = [&](int px) {
+                return int(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[px] & 0xFF);
+            };
+            if (grey(x) == grey(x - 1)) continue;
+            ++edge;
+            if (grey(x) > 20 && grey(x) < 235) ++between;
+        }
+    EXPECT_GT(edge, 300);
+    EXPECT_GT(between, edge / 3) << "the edges are hard steps";
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
