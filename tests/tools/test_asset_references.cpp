@@ -244,3 +244,17 @@ TEST(GeneratedImages, NumberSheetBlankCellIsEmpty) {
         EXPECT_GT(ink, 30) << "glyph cell " << cell + 1 << " is blank";
     }
 }
+
+// The court's scoreboard image lies above the streak banner (400 x 60 points across the court's
+// middle at y 240), so over the banner it must be clear: the net belongs to the court image below.
+TEST(GeneratedImages, ScoreboardLeavesTheBannerClear) {
+    Surface img(assetsDir() + "/images/scoreboard.png");
+    ASSERT_NE(img.s, nullptr);
+    const double k = img.s->w / 650.0;  // pixels per point; the image is centred on (160, 240)
+    auto px = [&](double canvasX) { return int((canvasX - 160 + 325) * k); };
+    auto py = [&](double canvasY) { return int((canvasY - 240 + 125) * k); };
+    int inked = 0;
+    for (int y = py(212); y < py(268); ++y)
+        for (int x = px(-15); x < px(335); ++x) inked += img.alpha(x, y) > 0;
+    EXPECT_EQ(inked, 0);
+}
