@@ -2,6 +2,7 @@
 
 #include "frontend/standin_scenes.h"
 #include "match/match_scene.h"
+#include "tutorial/practice_scene.h"
 
 namespace app {
 
@@ -9,6 +10,8 @@ game::SceneTable GameScenes() {
     game::SceneTable t;
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
+    t["gametutorial"] = [](game::Game& g) { return tutorial::makePracticeScene(g, false); };
+    t["gametutorialx"] = [](game::Game& g) { return tutorial::makePracticeScene(g, true); };
     t["menu"] = [](game::Game& g) { return frontend::makeMenuStandIn(g); };
     t["continue"] = [](game::Game& g) { return frontend::makeResultsStandIn(g); };
     return t;

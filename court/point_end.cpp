@@ -21,7 +21,8 @@ void CrowdAtPointEnd(CourtState& s, const eng::Sound& cheer) {
     s.playEffect(cheer, 9);
 }
 
-void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std::function<void()> serve) {
+void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std::function<void()> serve,
+                 bool wholeCourtFirst) {
     SetBallVelocity(s, 0, 0);
     s.BallBody.setAngularVelocity(0);
 
@@ -35,7 +36,7 @@ void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std
     shrink.delay = 300;
     s.storeTransition(s.tween(s.Ball, shrink));
 
-    MoveCamera(s, CameraPose(1, 0, 1000));
+    if (wholeCourtFirst) MoveCamera(s, CameraPose(1, 0, 1000));
 
     if (s.GameDecided) {
         s.after(endWaitMs, std::move(end));
@@ -60,7 +61,8 @@ void GrowBallIn(CourtState& s, double y, std::function<void()> resume) {
     s.storeTransition(s.tween(s.Ball, p));
 }
 
-void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, double topY) {
+void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, double topY,
+                       std::optional<eng::Point> bottomSpot) {
     if (s.PlayEnabled || !s.MoveToStartPosition) return;
     s.MoveToStartPosition = false;
     auto walk = [&s](const eng::ObjectPtr& o, double x, double y) {
@@ -72,7 +74,7 @@ void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, do
         s.tween(o, p);
     };
     walk(top, topX, topY);
-    walk(s.PlayerController.obj, 160, 420);
+    if (bottomSpot) walk(s.PlayerController.obj, bottomSpot->x, bottomSpot->y);
 }
 
 }  // namespace court

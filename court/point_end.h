@@ -2,6 +2,7 @@
 // The steps every court scene runs when a point ends: play stops, the ball pops away, the camera
 // shows the whole court, both sides glide back, then either the next serve or the scene's end.
 #include <functional>
+#include <optional>
 
 #include "engine/engine.h"
 
@@ -17,12 +18,16 @@ void CrowdAtPointEnd(CourtState& s, const eng::Sound& cheer);
 
 // The ball stops and pops away and the camera shows the whole court. A decided game runs end
 // after endWaitMs; otherwise the camera returns to the play view and serve runs 1000 ms later.
-void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std::function<void()> serve);
+// Without wholeCourtFirst the camera move in progress runs on until the return to the play view.
+void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std::function<void()> serve,
+                 bool wholeCourtFirst = true);
 
 // The ball placed for a serve at (160, y) grows in with `upSound`; resume runs when it is in.
 void GrowBallIn(CourtState& s, double y, std::function<void()> resume);
 
-// Frame step: after a point end, both sides glide back to their start spots in 1000 ms.
-void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, double topY);
+// Frame step: after a point end, both sides glide back to their start spots in 1000 ms. The
+// bottom side's spot is (160, 420) unless the scene names another; with none it stays where it is.
+void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, double topY,
+                       std::optional<eng::Point> bottomSpot = eng::Point{160, 420});
 
 }  // namespace court

@@ -30,7 +30,7 @@ eng::Handle AttachButton(Game& game, const std::shared_ptr<eng::DisplayObject>& 
         auto self = weak.lock();
         if (!self) return false;
         auto setHeld = [&](bool held) {
-            const double scale = held ? 0.9 : 1.0;
+            const double scale = held ? options.heldScale : options.restScale;
             self->xScale = self->yScale = scale;
             for (const auto& o : options.alsoScaled) o->xScale = o->yScale = scale;
             if (held != state->held && options.onHeld) options.onHeld(held);

@@ -1,5 +1,5 @@
 #pragma once
-// The press look every button of the game shares: a press shrinks the button to 0.9 and takes the
+// The press look every button of the game shares: a press shrinks the button (to 0.9) and takes the
 // touch; it stays shrunk while the finger is inside its hit box; a release inside plays the click
 // and runs the action. A cancelled touch counts as a release outside.
 #include <functional>
@@ -18,6 +18,8 @@ struct ButtonOptions {
     double halfWidth = 30, halfHeight = 30;
     // The click: `buttonSound` on this channel while the stored `SoundOn` is true; 0 for none.
     int clickChannel = 2;
+    // The scale at rest and while held.
+    double restScale = 1.0, heldScale = 0.9;
     // Shrink and grow with the button (a mode button's label).
     std::vector<std::shared_ptr<eng::DisplayObject>> alsoScaled;
     // While this says false, a touch that begins on the button is passed on and a release runs

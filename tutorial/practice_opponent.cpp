@@ -1,0 +1,79 @@
+#include "tutorial/practice_opponent.h"
+
+#include "court/aimed_return.h"
+#include "court/top_sprites.h"
+
+namespace tutorial {
+
+namespace {
+
+constexpr double kSideStep = 2 * 4;  // twice the computer's fixed speed of 4
+
+}  // namespace
+
+void BuildPracticeOpponent(PracticeState& s) {
+    auto* court = s.CourtGroup.get();
+    eng::ObjectPtr body;
+    if (s.releaseSwing()) body = eng::newCircle(court, 160, 60, 50);
+    else body = eng::newImage(court, "images/circle.png", 160, 60, 100, 100);
+    body->name = "opp";
+    body->alpha = 0;
+    eng::BodyDef def;
+    def.type = eng::BodyType::Kinematic;
+    eng::Fixture f;
+    f.shape = eng::Shape::circle((s.releaseSwing() ? 25 : 20) + (s.Difficulty - 1) * 5);
+    f.density = 0.2;
+    f.bounce = 0;
+    f.friction = 0;
+    def.fixtures.push_back(f);
+    s.Opponent = {body, s.world->addBody(body, def)};
+    s.Hitters[2] = body;
+    s.SetAllowHit(2, true);
+    court::BuildTopSprites(s, 160, 60);
+}
+
+void PracticeOpponentFrame(PracticeState& s) {
+    auto& opp = *s.Opponent.obj;
+    const double bx = s.Ball->x, by = s.Ball->y;
+    if (s.BallVY < -10) {
+        if (s.BallVX < 0 && s.oppdir != 1) {
+            s.oppdir = 1;
+            court::SetOppSequence(s, "rightrun");
+        } else if (s.BallVX >= 0 && s.oppdir != -1) {
+            s.oppdir = -1;
+            court::SetOppSequence(s, "leftrun");
+        }
+        if (opp.x > bx + 4) {
+            if (s.OppSprite->rotation > -21) court::SetOppRotation(s, s.OppSprite->rotation - 2);
+            opp.x -= kSideStep;
+        }
+        if (opp.x < bx - 4) {
+            if (s.OppSprite->rotation < 21) court::SetOppRotation(s, s.OppSprite->rotation + 2);
+            opp.x += kSideStep;
+        }
+        // It never advances toward the net: it holds its depth while a ball comes from below.
+        if (!(opp.y < by && opp.y < 176) && opp.y > 40) opp.y -= 1;
+    } else if (opp.y > 40) {
+        opp.y -= 1;
+    }
+}
+
+void OnPracticeOpponentContact(PracticeState& s) {
+    // The gate of the course: only a rally's first four contacts reach the computer's racket.
+    if (s.TutRallyCount < 0 || s.TutRallyCount > 3) return;
+    s.TutRallyCount += 1;
+    if (!s.AllowHit(2)) return;
+    s.SetAllowHit(2, false);
+    s.SetAllowHit(1, true);
+
+    court::ReturnTuning t;
+    if (!s.releaseSwing()) t.popLo = 55;
+    t.hops = s.releaseSwing();
+    t.keepsRallySpeed = false;  // every return flies at 500 + 50, without trail or whoosh
+    t.cameraTime = 500;
+    t.alwaysCharacterVoice = true;
+    court::AimedReturn(s, t);
+    s.engine.trace.emit("tutorial.return", {{"count", s.TutRallyCount}});
+}
+
+}  // namespace tutorial
