@@ -86,15 +86,24 @@ struct CourseRun {
 
     // One attempt: a finger steers the player beside the ball (release swing: lifts once the ball is
     // in reach; contact hit: runs into it) and keeps playing every ball that comes back, until the
-    // point ends. sideways: how fast the player runs in points a frame at the last approach.
-    void playAttempt(double sideways = 9, int maxFrames = 1500) {
+    // point ends. sideways: how fast the player runs in points a frame at the last approach; after
+    // hits connecting shots the player stands still. onFrame sees every frame of the attempt.
+    void playAttempt(double sideways = 9, int hits = 1000, std::function<void()> onFrame = {},
+                     int maxFrames = 1500) {
         auto& st = s();
         const bool rs = st.releaseSwing();
         double fx = 160, fy = 300;
         bool down = false;
+        int connected = 0;
+        bool couldHit = st.AllowHit(1);
         const double point0 = points();
         for (int i = 0; i < maxFrames && points() == point0; ++i) {
-            if (!st.PlayEnabled) {
+            if (onFrame) onFrame();
+            if (couldHit && !st.AllowHit(1)) ++connected;
+            couldHit = st.AllowHit(1);
+            if (!st.PlayEnabled || connected >= hits) {
+                if (down) touch(eng::TouchPhase::Ended, fx, fy);
+                down = false;
                 frame();
                 continue;
             }

@@ -1,0 +1,174 @@
+// The course's steps one by one: Continue, the first touch of each attempt, the rally gate, the
+// shot speeds of the contact hit, a lost point and the back key.
+#include <cmath>
+
+#include "tests/tutorial/practice_fixture.h"
+
+namespace {
+
+using tutorialtest::CourseRun;
+using Phase = eng::TouchPhase;
+
+TEST(CourseSteps, ContinueActsTwiceOnlyOnAReleaseInsideItsBox) {
+    CourseRun run(false);
+    auto& s = run.s();
+    run.runFor(500);
+    // Court touches do nothing while the bubbles are read.
+    run.touch(Phase::Began, 60, 420);
+    run.touch(Phase::Moved, 200, 420);
+    run.touch(Phase::Ended, 200, 420);
+    run.frames(20);
+    EXPECT_NEAR(s.PlayerController.obj->x, 60, 1e-6);
+    // Pressed, dragged out of the box (more than 80 to the side) and released there: nothing.
+    run.touch(Phase::Began, 160, 210);
+    EXPECT_DOUBLE_EQ(s.TutContinueButton->xScale, 0.7);
+    run.touch(Phase::Moved, 245, 210);
+    EXPECT_DOUBLE_EQ(s.TutContinueButton->xScale, 0.8);
+    run.touch(Phase::Ended, 245, 210);
+    EXPECT_EQ(s.TutStep, 1);
+    run.touch(Phase::Began, 160, 210);
+    run.touch(Phase::Ended, 160, 239);  // 29 below the centre: still inside
+    EXPECT_EQ(s.TutStep, 2);
+    EXPECT_EQ(s.TutBubbles[2]->alpha, 1);
+    EXPECT_EQ(s.TutBubbles[1]->alpha, 0);
+    ASSERT_EQ(run.sounds(10).size(), 1u);
+    run.pressContinue();
+    EXPECT_EQ(s.TutStep, 3);
+    EXPECT_EQ(s.TutContinueButton->alpha, 0);
+    // Play opens 500 ms after the second press: a touch before that is ignored whole.
+    run.touch(Phase::Began, 160, 210);
+    run.touch(Phase::Ended, 160, 210);
+    EXPECT_EQ(s.TutStep, 3);
+    EXPECT_TRUE(s.TutAttemptFresh);
+    run.runFor(500);
+    // The hidden button takes no touch: this one reaches the court and opens the attempt.
+    run.touch(Phase::Began, 160, 210);
+    EXPECT_EQ(s.TutStep, 4);
+    EXPECT_EQ(run.sounds(10).size(), 2u);
+}
+
+TEST(CourseSteps, AMissedStepThreeSwingStillMovesTheCourseOn) {
+    CourseRun run(false);
+    auto& s = run.s();
+    run.readIntro();
+    // A release far from the ball: a whiff on channel 6, and the course is at step 4 all the same.
+    run.touch(Phase::Began, 100, 300);
+    run.touch(Phase::Ended, 100, 300);
+    EXPECT_EQ(s.TutStep, 4);
+    EXPECT_FALSE(run.sounds(6).empty());
+    EXPECT_EQ(s.Ball->x, 240);
+    EXPECT_EQ(s.Ball->y, 360);
+    EXPECT_GT(s.TutBubbles[3]->alpha, 0.5);  // fading out
+    run.runFor(300);
+    EXPECT_EQ(s.TutBubbles[3]->alpha, 0);
+    EXPECT_EQ(s.TutBubbles[4]->alpha, 0);
+    // Later touches of the same attempt change nothing in the course.
+    run.touch(Phase::Began, 100, 300);
+    run.touch(Phase::Ended, 100, 300);
+    EXPECT_EQ(s.TutStep, 4);
+    // Bubble 4 comes with the set-up after the shot has reached a target.
+    run.playAttempt();
+    run.runFor(1300);
+    EXPECT_EQ(s.TutStep, 4);
+    EXPECT_EQ(s.TutBubbles[4]->alpha, 1);
+    EXPECT_EQ(s.Ball->x, 60);
+    EXPECT_NEAR(s.PlayerController.obj->x, 250, 2);
+}
+
+// The contact hit's shots leave at 750 in the attempts begun at steps 5 and 6, at 500 otherwise.
+TEST(CourseSteps, ContactHitShotSpeedsByStep) {
+    CourseRun run(true);
+    auto& s = run.s();
+    run.readIntro();
+    std::vector<double> fastest;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        double top = 0;
+        run.playAttempt(9, 1, [&] {
+            const eng::Point v = s.BallBody.linearVelocity();
+            if (v.y < 0) top = std::max(top, std::hypot(v.x, v.y));
+        });
+        fastest.push_back(top);
+        if (s.TutStep == 9) break;
+    }
+    ASSERT_GE(fastest.size(), 5u);  // the first rally shot ends the course or comes back
+    const double expected[] = {500, 500, 750, 750, 500};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(fastest[i], expected[i], 1e-3) << "attempt " << i;
+}
+
+TEST(CourseSteps, TheArrowStandsOnTheBallUntilTheRacketTouchesIt) {
+    for (bool contactHit : {false, true}) {
+        SCOPED_TRACE(contactHit ? "gametutorialx" : "gametutorial");
+        CourseRun run(contactHit);
+        auto& s = run.s();
+        run.readIntro();
+        run.playAttempt();
+        run.playAttempt();
+        run.runFor(1300);
+        ASSERT_EQ(s.TutStep, 5);
+        EXPECT_EQ(s.TutArrow->alpha, 1);
+        EXPECT_EQ(s.TutArrow->rotation, -45);
+        EXPECT_EQ(s.TutArrow->x, s.Ball->x);
+        EXPECT_EQ(s.TutArrow->y, s.Ball->y);
+        EXPECT_EQ(s.Ball->x, 260);
+        run.playAttempt();
+        EXPECT_EQ(s.TutArrow->alpha, 0);
+        run.runFor(1300);
+        EXPECT_EQ(s.TutArrow->rotation, 45);
+        EXPECT_EQ(s.TutArrow->alpha, 1);
+    }
+}
+
+TEST(CourseSteps, TheComputerLetsSingleShotsPassAndReturnsFourRallyBalls) {
+    CourseRun run(true);
+    auto& s = run.s();
+    run.readIntro();
+    for (int i = 0; i < 4; ++i) run.playAttempt();
+    EXPECT_EQ(s.TutRallyCount, -1);
+    EXPECT_TRUE(s.AllowHit(2));
+    EXPECT_TRUE(run.named("tutorial.return").empty());
+    run.runFor(1300);
+    ASSERT_EQ(s.TutStep, 7);
+    EXPECT_EQ(s.TutRallyCount, 0);
+    // A return that passes the player: bubble 8 shows and the rally starts again with a fresh
+    // count, the player back at (70, 420).
+    run.runFor(600);
+    run.touch(Phase::Began, 160, 300);
+    run.touch(Phase::Ended, 160, 300);
+    s.TutRallyCount = 2;
+    s.Ball->x = 300;
+    s.BallBody.setLinearVelocity(0, 600);
+    run.runFor(1000);
+    ASSERT_EQ(run.named("tutorial.lost").size(), 1u);
+    run.runFor(1300);
+    EXPECT_EQ(s.TutStep, 7);
+    EXPECT_EQ(s.TutRallyCount, 0);
+    EXPECT_EQ(s.TutBubbles[8]->alpha, 1);
+    EXPECT_EQ(s.TutBubbles[7]->alpha, 0);
+    EXPECT_NEAR(s.PlayerController.obj->x, 70, 2);
+    EXPECT_EQ(s.Ball->x, 240);
+    // The rally is played out: never more than four returns in one attempt, and a won point ends it.
+    for (int i = 0; i < 6 && s.TutStep != 9; ++i) {
+        run.playAttempt();
+        EXPECT_LE(s.TutRallyCount, 4);
+        run.runFor(1300);
+    }
+    EXPECT_EQ(s.TutStep, 9);
+    EXPECT_FALSE(run.named("tutorial.return").empty());
+}
+
+TEST(CourseSteps, TheBackKeyDoesNothing) {
+    CourseRun run(false);
+    auto& s = run.s();
+    run.runFor(500);
+    run.engine.input.queueKey("back", "down");
+    run.engine.input.queueKey("back", "up");
+    run.frames(30);
+    EXPECT_EQ(run.engine.scenes->currentName(), "gametutorial");
+    EXPECT_EQ(s.TutStep, 1);
+    bool consumed = false;
+    for (const auto& e : run.named("key"))
+        if (e.value("name", "") == "back") consumed = e.value("consumed", false);
+    EXPECT_TRUE(consumed);
+}
+
+}  // namespace
