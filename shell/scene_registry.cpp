@@ -65,8 +65,8 @@ void EnterScene(Game& game, eng::Scope& scope, const std::string& name, eng::Tra
 }
 
 void RegisterScenes(Game& game) {
-    for (auto& [name, factory] : factories())
-        game.engine.scenes->registerScene(name, [&game, factory] { return factory(game); });
+    for (const auto& entry : factories())
+        game.engine.scenes->registerScene(entry.first, [&game, factory = entry.second] { return factory(game); });
 }
 
 }  // namespace game
