@@ -4,8 +4,8 @@
 
 namespace app {
 
-// <binary dir>/../share/skelvane (an installed game), else <binary dir>/../assets (a build tree,
-// also when moved), else the assets dir the binary was built with.
+// <binary dir>/../share/skelvane (an installed game; the install layout may move it), else
+// <binary dir>/../assets (a build tree, also when moved), else the assets dir it was built with.
 std::string defaultAssetsDir();
 
 }  // namespace app
