@@ -8,10 +8,10 @@
 #include "app/assets_location.h"
 #include "app/driver.h"
 #include "app/options.h"
+#include "app/scene_table.h"
 #include "engine/asset_folders.h"
 #include "engine/script.h"
 #include "shell/startup.h"
-
 
 namespace {
 
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
 
     game::Game game(engine);
     const std::string first = opts->scene.empty() ? "loader" : opts->scene;
-    game::StartUp(engine, game, first);
+    game::StartUp(engine, game, app::GameScenes(), first);
     if (!engine.scenes->has(first)) {
         std::fprintf(stderr, "skelvane: unknown scene '%s'\n", first.c_str());
         return 2;
