@@ -3,9 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 
+<<<<<<< HEAD
 #include "asset_folders.h"
 #include "audio_internal.h"
 #include "trace.h"
+=======
+#include "engine/audio_internal.h"
+#include "engine/trace.h"
+>>>>>>> court
 
 namespace eng {
 
