@@ -34,6 +34,23 @@ int AngleBetween(double ax, double ay, double bx, double by) {
     return static_cast<int>(std::ceil(deg - 1e-9));
 }
 
+void BuildComputerBody(CourtState& s, const eng::ObjectPtr& look, double radius) {
+    look->name = "opp";
+    look->alpha = 0;
+    eng::BodyDef def;
+    def.type = eng::BodyType::Kinematic;
+    eng::Fixture f;
+    f.shape = eng::Shape::circle(radius);
+    f.density = 0.2;
+    f.bounce = 0;
+    f.friction = 0;
+    def.fixtures.push_back(f);
+    s.Opponent = {look, s.world->addBody(look, def)};
+    s.Hitters[2] = look;
+    s.SetAllowHit(2, true);
+    BuildTopSprites(s, 160, 60);
+}
+
 void BuildAimPoints(CourtState& s) {
     s.AimPoints.assign(1, nullptr);
     for (int i = 1; i <= 11; ++i) {

@@ -22,6 +22,10 @@ struct ReturnTuning {
 // Whole degrees of the direction from b to a, rounded up.
 int AngleBetween(double ax, double ay, double bx, double by);
 
+// The computer's body "opp" at (160, 60): look is its invisible display object, radius the body's;
+// kinematic, so only the scene moves it. It may hit first. The top sprites follow.
+void BuildComputerBody(CourtState& s, const eng::ObjectPtr& look, double radius);
+
 // The eleven aim points, invisible, into CourtGroup.
 void BuildAimPoints(CourtState& s);
 

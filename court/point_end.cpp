@@ -3,6 +3,7 @@
 #include "court/ball.h"
 #include "court/camera.h"
 #include "court/court_state.h"
+#include "shell/roster.h"
 #include "shell/voices.h"
 
 namespace court {
@@ -19,6 +20,17 @@ void CrowdAtPointEnd(CourtState& s, const eng::Sound& cheer) {
     s.engine.audio->stop(9);
     s.engine.audio->stop(10);
     s.playEffect(cheer, 9);
+}
+
+void PlayerPointVoice(CourtState& s, bool won) {
+    if (!s.SoundOn) return;
+    if (won) {
+        const char code = game::characters(s.CharacterPlay).Gender;
+        const int k = code == 'm' || code == 'f' ? s.rand(1, 4) : 1;
+        s.playEffect(game::PleasedVoice(s.game, s.CharacterPlay, k), 6);
+    } else if (s.rand(1, 2) == 1) {
+        s.playEffect(game::DisappointedVoice(s.game, s.CharacterPlay), 6);
+    }
 }
 
 void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std::function<void()> serve,

@@ -16,6 +16,10 @@ void ClosePoint(CourtState& s);
 // The whistle and a crowd sound on channel 9 (channels 9 and 10 stopped first).
 void CrowdAtPointEnd(CourtState& s, const eng::Sound& cheer);
 
+// The bottom player's voice at a point end while sound is on: pleased when he won (members 1 to 4
+// drawn for the voices that have four), disappointed half the time when he lost.
+void PlayerPointVoice(CourtState& s, bool won);
+
 // The ball stops and pops away and the camera shows the whole court. A decided game runs end
 // after endWaitMs; otherwise the camera returns to the play view and serve runs 1000 ms later.
 // Without wholeCourtFirst the camera move in progress runs on until the return to the play view.

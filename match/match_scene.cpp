@@ -8,6 +8,7 @@
 #include "court/court_look.h"
 #include "court/hit_effects.h"
 #include "court/point_end.h"
+#include "court/scene_frame.h"
 #include "court/scoreboard.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
@@ -30,17 +31,12 @@ const court::TopScoreImages kComputerScoreImages{
     "scoreba.png", "scorebm.png", {"scoreb0.png", "scoreb1.png", "scoreb2.png", "scoreb3.png"}};
 
 void readSettings(MatchState& s) {
+    court::ReadCourtSettings(s);
     auto& box = s.scores();
-    s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
     s.Difficulty = eng::asNumber(box.retrieve("Difficulty"));
-    s.VibeOn = eng::asBool(box.retrieve("VibeOn"));
-    s.Roundtime = eng::asNumber(box.retrieve("Roundtime"));
-    s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
     s.GameNo = eng::asNumber(box.retrieve("GameNo"));
     s.DifficultyMod = eng::asNumber(box.retrieve("DifficultyMod"));
     s.LiveMod = s.DifficultyMod;
-    s.CharacterPlay = game::StoredWholeNumber(box.retrieve("CharacterPlay"));
-    s.opCharacter = game::StoredWholeNumber(box.retrieve("opCharacter"));
     s.Language = game::StoredWholeNumber(box.retrieve("Language"));
 }
 
@@ -55,11 +51,7 @@ public:
         game::Game& g = s.game;
 
         g.AllowInitAd = false;
-        s.SceneGroup = eng::newGroup();
-        s.SceneGroup->name = "SceneGroup";
-        s.CourtGroup = eng::newGroup();
-        s.CourtGroup->name = "CourtGroup";
-        s.Ball = eng::newGroup();
+        court::NewSceneGroups(s);
 
         readSettings(s);
 
@@ -82,10 +74,7 @@ public:
         court::BuildBarriersAndWalls(s);
         court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
 
-        s.TouchPad = eng::newRect(s.SceneGroup.get(), 160, 240, 2000, 2000);
-        s.TouchPad->name = "TouchPad";
-        s.TouchPad->fill.color = {0.1, 0.1, 0.1, 1};
-        s.TouchPad->alpha = 0.01;
+        s.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
         court::BuildSideBodies(s, s.Bottom, 160, 420);
         court::BuildSheetsAndPlayerSprites(s);
         BuildOpponent(s);
@@ -116,14 +105,7 @@ public:
         }
         s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); }));
 
-        s.FadeIn = eng::newRect(s.SceneGroup.get(), 160, 240, 1000, 1000);
-        s.FadeIn->name = "FadeIn";
-        s.FadeIn->fill.color = {1, 1, 1, 1};
-        eng::TweenParams fade;
-        fade.alpha = 0;
-        fade.time = 300;
-        fade.delay = 200;
-        s.tween(s.FadeIn, fade);
+        court::BuildFadeIn(s);
 
         if (s.engine.services) s.engine.services->system().setNavigationBar("immersiveSticky");
         court::BuildStadium(s);
@@ -193,36 +175,20 @@ void StartPlay(MatchState& s) {
 
 void OnFrame(MatchState& s) {
     if (s.ended) return;
-    court::SideDrive(s.Bottom);
-    court::SideRelaxAndFollow(s.Bottom);
-    court::TopSpritesRelaxAndFollow(s);
-    court::BallFrameStep(s);
+    court::FrameStepsBefore(s);
     ZigZagStep(s);
     CurveStep(s);
     court::StartPositionStep(s, s.Opponent.obj, 160, 60);
     OpponentFrame(s);
     ServeWalkStep(s);
-    court::TiltRelax(s.Bottom);
-    if (s.releaseSwing()) court::HitBounceStep(s);
-    court::PlaceSide(s, s.Bottom);
-    court::PlaceTopSprites(s, s.Opponent.obj, s.releaseSwing());
+    court::FrameStepsAfter(s, s.Opponent.obj);
 }
 
 void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
-    if (s.ended || !e.object1 || !e.object2) return;
-    eng::ObjectPtr other;
-    if (e.object1->name == "ball") other = e.object2;
-    else if (e.object2->name == "ball") other = e.object1;
-    else return;
+    const eng::ObjectPtr other = court::HandleRacketContact(s, e);
+    if (!other) return;
     const std::string& name = other->name;
-
-    if (e.phase == eng::CollisionPhase::Ended) {
-        if (name == "player") court::OnRacketContactEnded(s.Bottom);
-        return;
-    }
-    if (!court::BallAvailable(s)) return;
     if (name == "bonus") OnBonusContact(s, other);
-    else if (name == "player") court::OnRacketContact(s, s.Bottom);
     else if (name == "opp") OnOpponentContact(s);
     else if (name == "wall") court::OnWallContact(s, other);
     else if (name == "target1") OnPlayerPoint(s);
@@ -230,17 +196,8 @@ void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
 }
 
 void EndGame(MatchState& s) {
-    if (s.ended) return;
-    s.ended = true;
-    s.collisionListener.cancel();
-    s.frameListener.cancel();
-    s.touchListener.cancel();
+    if (!court::StopCourtScene(s)) return;
     s.BonusTimer.cancel();
-    for (auto& h : s.Transitions) h.cancel();
-    s.Transitions.clear();
-    for (auto& h : s.CameraTweens) h.cancel();
-    for (auto& h : s.Timers) h.cancel();
-    s.Timers.clear();
     s.engine.trace.emit("match.end", {{"player", s.Points[1]}, {"opponent", s.Points[2]}});
     s.after(1500, [&s] { LeaveMatchScene(s); });
 }

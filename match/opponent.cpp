@@ -50,24 +50,8 @@ void ApplyLiveModStep(MatchState& s, bool playerWon) {
 }
 
 void BuildOpponent(MatchState& s) {
-    auto* court = s.CourtGroup.get();
-    auto body = eng::newCircle(court, 160, 60, 50);
-    body->name = "opp";
-    body->alpha = 0;
     const double radius = s.releaseSwing() ? (s.Difficulty == 3 ? 26 : 28) : 20 + (s.Difficulty - 1) * 5;
-    eng::BodyDef def;
-    def.type = eng::BodyType::Kinematic;
-    eng::Fixture f;
-    f.shape = eng::Shape::circle(radius);
-    f.density = 0.2;
-    f.bounce = 0;
-    f.friction = 0;
-    def.fixtures.push_back(f);
-    s.Opponent = {body, s.world->addBody(body, def)};
-    s.Hitters[2] = body;
-    s.SetAllowHit(2, true);
-
-    court::BuildTopSprites(s, 160, 60);
+    court::BuildComputerBody(s, eng::newCircle(s.CourtGroup.get(), 160, 60, 50), radius);
 }
 
 void StartLiveMod(MatchState& s) {

@@ -55,9 +55,7 @@ void OnPlayerPoint(MatchState& s) {
     court::ClosePoint(s);
     if (s.SoundOn) {
         court::CrowdAtPointEnd(s, s.game.sounds.cheerSound);
-        const char code = game::characters(s.CharacterPlay).Gender;
-        const int k = code == 'm' || code == 'f' ? s.rand(1, 4) : 1;
-        s.playEffect(game::PleasedVoice(s.game, s.CharacterPlay, k), 6);
+        court::PlayerPointVoice(s, true);
     }
     finishPoint(s, ServeToOpponent);
 }
@@ -76,7 +74,7 @@ void OnOpponentPoint(MatchState& s) {
     court::ClosePoint(s);
     if (s.SoundOn) {
         court::CrowdAtPointEnd(s, s.game.sounds.cheerSound2);
-        if (s.rand(1, 2) == 1) s.playEffect(game::DisappointedVoice(s.game, s.CharacterPlay), 6);
+        court::PlayerPointVoice(s, false);
     }
     finishPoint(s, ServeToPlayer);
 }

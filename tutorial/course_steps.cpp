@@ -3,13 +3,13 @@
 #include "court/ball.h"
 #include "court/ball_trail.h"
 #include "court/point_end.h"
+#include "court/scene_frame.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
 #include "engine/services.h"
 #include "shell/build_settings.h"
 #include "shell/button.h"
 #include "shell/localized_image.h"
-#include "shell/roster.h"
 #include "shell/voices.h"
 #include "tutorial/course_guides.h"
 
@@ -153,9 +153,7 @@ void OnCoursePointWon(PracticeState& s) {
     court::ClosePoint(s);
     if (s.SoundOn) {
         court::CrowdAtPointEnd(s, s.game.sounds.cheerSound);
-        const char code = game::characters(s.CharacterPlay).Gender;
-        const int k = code == 'm' || code == 'f' ? s.rand(1, 4) : 1;
-        s.playEffect(game::PleasedVoice(s.game, s.CharacterPlay, k), 6);
+        court::PlayerPointVoice(s, true);
     }
     if (s.TutRallyCount >= 0) s.TutStep = 9;  // the rally is won: the course is done
     trace(s, "won");
@@ -172,7 +170,7 @@ void OnCoursePointLost(PracticeState& s) {
     court::ClosePoint(s);
     if (s.SoundOn) {
         court::CrowdAtPointEnd(s, s.releaseSwing() ? s.game.sounds.cheerSound2 : s.game.sounds.cheerSound);
-        if (s.rand(1, 2) == 1) s.playEffect(game::DisappointedVoice(s.game, s.CharacterPlay), 6);
+        court::PlayerPointVoice(s, false);
     }
     trace(s, "lost");
     // The step stays; the camera move in progress runs on until the return to the play view.
@@ -180,16 +178,7 @@ void OnCoursePointLost(PracticeState& s) {
 }
 
 void EndGameTut(PracticeState& s) {
-    if (s.ended) return;
-    s.ended = true;
-    s.collisionListener.cancel();
-    s.frameListener.cancel();
-    s.touchListener.cancel();
-    for (auto& h : s.Transitions) h.cancel();
-    s.Transitions.clear();
-    for (auto& h : s.CameraTweens) h.cancel();
-    for (auto& h : s.Timers) h.cancel();
-    s.Timers.clear();
+    if (!court::StopCourtScene(s)) return;
     auto* services = s.engine.services.get();
     if (services && services->gameServices().isConnected())
         services->gameServices().unlockAchievement(game::settings::AchPracticeComplete);

@@ -13,23 +13,10 @@ constexpr double kSideStep = 2 * 4;  // twice the computer's fixed speed of 4
 
 void BuildPracticeOpponent(PracticeState& s) {
     auto* court = s.CourtGroup.get();
-    eng::ObjectPtr body;
-    if (s.releaseSwing()) body = eng::newCircle(court, 160, 60, 50);
-    else body = eng::newImage(court, "images/circle.png", 160, 60, 100, 100);
-    body->name = "opp";
-    body->alpha = 0;
-    eng::BodyDef def;
-    def.type = eng::BodyType::Kinematic;
-    eng::Fixture f;
-    f.shape = eng::Shape::circle((s.releaseSwing() ? 25 : 20) + (s.Difficulty - 1) * 5);
-    f.density = 0.2;
-    f.bounce = 0;
-    f.friction = 0;
-    def.fixtures.push_back(f);
-    s.Opponent = {body, s.world->addBody(body, def)};
-    s.Hitters[2] = body;
-    s.SetAllowHit(2, true);
-    court::BuildTopSprites(s, 160, 60);
+    eng::ObjectPtr look;
+    if (s.releaseSwing()) look = eng::newCircle(court, 160, 60, 50);
+    else look = eng::newImage(court, "images/circle.png", 160, 60, 100, 100);
+    court::BuildComputerBody(s, look, (s.releaseSwing() ? 25 : 20) + (s.Difficulty - 1) * 5);
 }
 
 void PracticeOpponentFrame(PracticeState& s) {

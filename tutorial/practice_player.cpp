@@ -1,5 +1,6 @@
 #include "tutorial/practice_player.h"
 
+#include "court/scene_frame.h"
 #include "court/side.h"
 #include "tutorial/course_guides.h"
 #include "tutorial/course_steps.h"
@@ -24,10 +25,7 @@ court::SideTuning PracticeSideTuning(bool releaseSwing) {
 }
 
 void BuildPracticePlayer(PracticeState& s) {
-    s.TouchPad = eng::newRect(s.SceneGroup.get(), 160, 240, 2000, 2000);
-    s.TouchPad->name = "TouchPad";
-    s.TouchPad->fill.color = {0.1, 0.1, 0.1, 1};
-    s.TouchPad->alpha = 0.01;
+    s.TouchPad = court::NewTouchPad(s, "TouchPad", 240);  // the whole screen steers the player
     court::BuildSideBodies(s, s.Bottom, 60, 420);
     court::BuildSheetsAndPlayerSprites(s);
     // The racket hides the arrow: at a connecting release swing, at every contact of the contact hit.
