@@ -1,5 +1,7 @@
 // The course from its first bubble to the menu's game modes, in both control types, played by a
 // finger that steers and hits as a new player would.
+#include "engine/services.h"
+#include "shell/build_settings.h"
 #include "tests/tutorial/practice_fixture.h"
 
 namespace {
@@ -13,10 +15,17 @@ std::vector<int> setupSteps(const CourseRun& run) {
     return out;
 }
 
+// The release swing's run signs in to the game services first, the contact hit's does not: the
+// course ends alike, with the achievement only when connected.
 TEST(Course, HappyPathFromTheFirstBubbleToTheMenu) {
     for (bool contactHit : {false, true}) {
         SCOPED_TRACE(contactHit ? "gametutorialx" : "gametutorial");
-        CourseRun run(contactHit);
+        const bool connected = !contactHit;
+        CourseRun run(contactHit, [connected](game::Game& g) {
+            if (!connected) return;
+            g.engine.services->gameServices().init({});
+            g.engine.services->gameServices().login(false, {});
+        });
         run.readIntro();
         ASSERT_EQ(run.s().TutStep, 3);
         for (int attempt = 0; attempt < 12 && run.state() && run.s().TutStep != 9; ++attempt) run.playAttempt();
@@ -41,6 +50,11 @@ TEST(Course, HappyPathFromTheFirstBubbleToTheMenu) {
         run.runFor(6500);
         EXPECT_EQ(run.engine.scenes->currentName(), "menu");
         EXPECT_FALSE(eng::asBool(run.game.scores().retrieve("FirstTime")));
+        EXPECT_EQ(run.engine.services->gameServices().achievementUnlocked(game::settings::AchPracticeComplete),
+                  connected);
+        EXPECT_EQ(run.named("gs.unlock").size(), connected ? 1u : 0u);
+        // The stand-in menu leaves the flag for the real menu, which opens on its game modes and clears it.
+        EXPECT_TRUE(run.game.ShowGameMode);
     }
 }
 
