@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/button.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/store.h"
 #include "shell/games_to_win.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 TEST(GamesToWin, OnlyOneTwoOrThreeCountAsStored) {
     const std::string dir = shelltest::freshDir("games_to_win");

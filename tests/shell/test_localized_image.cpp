@@ -6,7 +6,7 @@
 #include "engine/store.h"
 #include "shell/embossed_text.h"
 #include "shell/localized_image.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 TEST(LocalizedImage, TheStoredLanguagePicksTheFolder) {
     const std::string dir = shelltest::freshDir("localized");

@@ -5,7 +5,7 @@
 
 #include "shell/mode_start.h"
 #include "shell/progress_records.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 

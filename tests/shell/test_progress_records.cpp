@@ -7,7 +7,7 @@
 
 #include "shell/progress_records.h"
 #include "shell/roster.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 using shelltest::Running;
 
