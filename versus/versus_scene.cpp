@@ -76,6 +76,9 @@ public:
         court::BuildHalfFlash(s);
         court::BuildBarriersAndWalls(s);
         court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
+        // The shadow lies 4 points off the resting ball until the frames start placing it.
+        s.BallShadow->x = s.Ball->x + 4;
+        s.BallShadow->y = s.Ball->y + 4;
 
         BuildTouchPadsAndBodies(s);
         BuildPlayerSprites(s);

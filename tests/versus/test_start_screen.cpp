@@ -52,6 +52,9 @@ TEST(VersusStartScreen, CharacterTapsChangeAndStoreEachSideUntilTheStart) {
     // The stadium's rim stays above the rebuilt characters.
     EXPECT_EQ(s.CourtGroup->children().back(), s.Stadium);
     // Nothing moves and no finger steers while the screen waits.
+    run.runFor(1000);
+    EXPECT_NEAR(s.BallShadow->x, 164, 1e-9);
+    EXPECT_NEAR(s.BallShadow->y, 304, 1e-9);
     EXPECT_FALSE(s.frameListener.active());
     EXPECT_FALSE(s.PlayEnabled);
 
