@@ -33,8 +33,15 @@ int NextCourt(const eng::Value& stored, double round);
 // Reads, advances (at `Round` 1), stores and saves `Court`; sets s.Court.
 void RotateCourt(CourtState& s);
 
+// The backdrop of a style into parent, centred on (160, 240): the solid colour and over it the
+// faint repeating pattern.
+std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const CourtStyle& st);
+
 // Into CourtGroup, bottom first: Backdrop [1] and [2], CourtShapes [1] to [3].
 void BuildBackdropAndShapes(CourtState& s);
+// A court without anything of its own: no banner, the style moved on (`RotateCourt`), CourtGroup
+// into SceneGroup, then the look, the half flashes, the barriers and the walls.
+void BuildPlainCourt(CourtState& s);
 // The stadium image, the top child of CourtGroup.
 void BuildStadium(CourtState& s);
 

@@ -5,10 +5,10 @@
 #include "court/aimed_return.h"
 #include "court/ball.h"
 #include "court/camera.h"
+#include "court/court_frame.h"
 #include "court/court_look.h"
 #include "court/hit_effects.h"
 #include "court/point_end.h"
-#include "court/scene_frame.h"
 #include "court/scoreboard.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
@@ -50,8 +50,7 @@ public:
         s.scope = &scope;
         game::Game& g = s.game;
 
-        g.AllowInitAd = false;
-        court::NewSceneGroups(s);
+        court::BuildSceneGroups(s);
 
         readSettings(s);
 
@@ -137,25 +136,14 @@ MatchState* MatchStateOf(eng::Scene* scene) {
     return m ? m->state() : nullptr;
 }
 
-void PlayWhistle(MatchState& s) { s.playEffect(s.game.sounds.whistleSound, 2); }
+void PlayWhistle(MatchState& s) { court::PlayWhistle(s); }
 
 void AnnounceRound(MatchState& s) {
-    const auto& calls = s.game.sounds.roundsound;
-    const double r = s.game.Round;
-    if (r >= 1 && r < static_cast<double>(calls.size())) s.playEffect(calls[static_cast<size_t>(r)], 3);
-    eng::TweenParams p = court::CameraPose(0.7, 0, 2000);
-    p.rotation.reset();
-    p.onComplete = [&s] { ZoomToPlay(s); };
-    s.CameraTweens[1] = s.tween(s.CourtGroup, p);
+    court::AnnounceRoundZoom(s, [&s] { ZoomToPlay(s); });
 }
 
 void ZoomToPlay(MatchState& s) {
-    PlayWhistle(s);
-    eng::TweenParams p = court::CameraPose(0.8, 0, 1000);
-    p.rotation.reset();
-    p.easing = eng::easing::outBounce;
-    p.onComplete = [&s] { StartPlay(s); };
-    s.CameraTweens[2] = s.tween(s.CourtGroup, p);
+    court::WhistleAndZoomToPlay(s, [&s] { StartPlay(s); });
 }
 
 void StartPlay(MatchState& s) {
@@ -163,13 +151,7 @@ void StartPlay(MatchState& s) {
     if (s.Server == 2) s.OppWalkToServe = true;
     s.SetAllowHit(2, s.Server == 2);
     s.SetAllowHit(1, s.Server != 2);
-    if (s.MusicOn) {
-        // Between the games of a match the results screen leaves the track running: go on with it.
-        auto& audio = *s.engine.audio;
-        audio.setVolume(1, 1);
-        if (s.game.Round == 1 || !audio.isPlaying(1))
-            game::PlayMusic(s.game, true, game::MatchTrack(s.game, s.game.myMusic), 1, -1, 0);
-    }
+    court::StartMatchMusic(s);
     s.engine.trace.emit("match.play", {{"server", s.Server}});
 }
 

@@ -3,7 +3,7 @@
 #include "court/ball.h"
 #include "court/ball_trail.h"
 #include "court/point_end.h"
-#include "court/scene_frame.h"
+#include "court/court_frame.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
 #include "engine/services.h"

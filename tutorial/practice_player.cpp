@@ -1,6 +1,6 @@
 #include "tutorial/practice_player.h"
 
-#include "court/scene_frame.h"
+#include "court/court_frame.h"
 #include "court/side.h"
 #include "tutorial/course_guides.h"
 #include "tutorial/course_steps.h"

@@ -7,12 +7,11 @@
 #include "court/court_scene.h"
 #include "court/hit_effects.h"
 #include "court/point_end.h"
-#include "court/scene_frame.h"
+#include "court/court_frame.h"
 #include "court/scoreboard.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
 #include "engine/services.h"
-#include "shell/advertising.h"
 #include "tutorial/course_guides.h"
 #include "tutorial/course_steps.h"
 #include "tutorial/practice_opponent.h"
@@ -34,8 +33,7 @@ void readSettings(PracticeState& s) {
 void BuildPractice(PracticeState& s) {
     game::Game& g = s.game;
 
-    g.AllowInitAd = false;
-    court::NewSceneGroups(s);
+    court::BuildSceneGroups(s);
 
     readSettings(s);
     s.Server = 1;
@@ -43,13 +41,7 @@ void BuildPractice(PracticeState& s) {
     s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
     s.Bottom.tuning = PracticeSideTuning(s.releaseSwing());
 
-    game::HideAds(g);
-    court::RotateCourt(s);
-
-    s.SceneGroup->insert(s.CourtGroup);
-    court::BuildBackdropAndShapes(s);
-    court::BuildHalfFlash(s);
-    court::BuildBarriersAndWalls(s);
+    court::BuildPlainCourt(s);
     court::BuildBall(s, 240, 360);
 
     BuildPracticePlayer(s);

@@ -1,0 +1,137 @@
+#include "court/court_frame.h"
+
+#include "court/ball.h"
+#include "court/camera.h"
+#include "court/court_state.h"
+#include "court/side.h"
+#include "court/top_sprites.h"
+#include "shell/stored_number.h"
+#include "shell/voices.h"
+
+namespace court {
+
+void ReadCourtSettings(CourtState& s) {
+    auto& box = s.scores();
+    s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
+    s.VibeOn = eng::asBool(box.retrieve("VibeOn"));
+    s.Roundtime = eng::asNumber(box.retrieve("Roundtime"));
+    s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
+    s.CharacterPlay = game::StoredWholeNumber(box.retrieve("CharacterPlay"));
+    s.opCharacter = game::StoredWholeNumber(box.retrieve("opCharacter"));
+}
+
+void BuildSceneGroups(CourtState& s) {
+    s.game.AllowInitAd = false;
+    s.SceneGroup = eng::newGroup();
+    s.SceneGroup->name = "SceneGroup";
+    s.CourtGroup = eng::newGroup();
+    s.CourtGroup->name = "CourtGroup";
+    s.Ball = eng::newGroup();
+}
+
+std::shared_ptr<eng::Rect> NewTouchPad(CourtState& s, const char* name, double centreY) {
+    auto pad = eng::newRect(s.SceneGroup.get(), 160, centreY, 2000, 2000);
+    pad->name = name;
+    pad->fill.color = {0.1, 0.1, 0.1, 1};
+    pad->alpha = 0.01;
+    return pad;
+}
+
+void BuildFadeIn(CourtState& s) {
+    s.FadeIn = eng::newRect(s.SceneGroup.get(), 160, 240, 1000, 1000);
+    s.FadeIn->name = "FadeIn";
+    s.FadeIn->fill.color = {1, 1, 1, 1};
+    eng::TweenParams fade;
+    fade.alpha = 0;
+    fade.time = 300;
+    fade.delay = 200;
+    s.tween(s.FadeIn, fade);
+}
+
+void PlayWhistle(CourtState& s) { s.playEffect(s.game.sounds.whistleSound, 2); }
+
+void AnnounceRoundZoom(CourtState& s, std::function<void()> done) {
+    const auto& calls = s.game.sounds.roundsound;
+    const double r = s.game.Round;
+    if (r >= 1 && r < static_cast<double>(calls.size())) s.playEffect(calls[static_cast<size_t>(r)], 3);
+    eng::TweenParams p = CameraPose(0.7, 0, 2000);
+    p.rotation.reset();
+    p.onComplete = std::move(done);
+    s.CameraTweens[1] = s.tween(s.CourtGroup, p);
+}
+
+void WhistleAndZoomToPlay(CourtState& s, std::function<void()> done) {
+    PlayWhistle(s);
+    eng::TweenParams p = CameraPose(0.8, 0, 1000);
+    p.rotation.reset();
+    p.easing = eng::easing::outBounce;
+    p.onComplete = std::move(done);
+    s.CameraTweens[2] = s.tween(s.CourtGroup, p);
+}
+
+void StartMatchMusic(CourtState& s) {
+    if (!s.MusicOn) return;
+    auto& audio = *s.engine.audio;
+    audio.setVolume(1, 1);
+    // A track index that names no track plays nothing.
+    if (s.game.Round == 1 || !audio.isPlaying(1))
+        game::PlayMusic(s.game, true, game::MatchTrack(s.game, s.game.myMusic), 1, -1, 0);
+}
+
+void FrameStepsBefore(CourtState& s) {
+    SideDrive(s.Bottom);
+    SideRelaxAndFollow(s.Bottom);
+    TopSpritesRelaxAndFollow(s);
+    BallFrameStep(s);
+}
+
+void FrameStepsAfter(CourtState& s, const eng::ObjectPtr& topBody) {
+    TiltRelax(s.Bottom);
+    if (s.releaseSwing()) HitBounceStep(s);
+    PlaceSide(s, s.Bottom);
+    PlaceTopSprites(s, topBody, s.releaseSwing());
+}
+
+bool StopCourtScene(CourtState& s) {
+    if (s.ended) return false;
+    s.ended = true;
+    s.collisionListener.cancel();
+    s.frameListener.cancel();
+    s.touchListener.cancel();
+    CancelHeld(s);
+    return true;
+}
+
+void CancelHeld(CourtState& s) {
+    for (auto& h : s.Transitions) h.cancel();
+    s.Transitions.clear();
+    for (auto& h : s.CameraTweens) h.cancel();
+    for (auto& h : s.Timers) h.cancel();
+    s.Timers.clear();
+}
+
+eng::ObjectPtr BallContact(const eng::CollisionEvent& e) {
+    if (!e.object1 || !e.object2) return nullptr;
+    if (e.object1->name == "ball") return e.object2;
+    if (e.object2->name == "ball") return e.object1;
+    return nullptr;
+}
+
+eng::ObjectPtr HandleRacketContact(CourtState& s, const eng::CollisionEvent& e) {
+    if (s.ended) return nullptr;
+    const eng::ObjectPtr other = BallContact(e);
+    if (!other) return nullptr;
+    const bool racket = other->name == "player";
+    if (e.phase == eng::CollisionPhase::Ended) {
+        if (racket) OnRacketContactEnded(s.Bottom);
+        return nullptr;
+    }
+    if (!BallAvailable(s)) return nullptr;
+    if (racket) {
+        OnRacketContact(s, s.Bottom);
+        return nullptr;
+    }
+    return other;
+}
+
+}  // namespace court

@@ -1,0 +1,62 @@
+#pragma once
+// The frame the court scenes share: the settings they read, their groups and touch pads, the white
+// fade-in, the intro's umpire call and zooms, the match music, the whistle, the shared steps of a
+// frame, the ball's contacts, and the teardown of what the scene holds.
+#include <functional>
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/physics.h"
+
+namespace court {
+
+struct CourtState;
+
+// The settings every court scene reads at its build: SoundOn, VibeOn, Roundtime, MusicOn,
+// CharacterPlay and opCharacter.
+void ReadCourtSettings(CourtState& s);
+
+// A banner that finishes loading during play stays hidden; SceneGroup, CourtGroup and the Ball group.
+void BuildSceneGroups(CourtState& s);
+
+// A nearly invisible 2000 x 2000 pad in SceneGroup centred at (160, centreY): it takes touches
+// while unseen.
+std::shared_ptr<eng::Rect> NewTouchPad(CourtState& s, const char* name, double centreY);
+
+// A white cover over the whole screen that clears from 200 to 500 ms.
+void BuildFadeIn(CourtState& s);
+
+// The whistle on channel 2 while sound is on.
+void PlayWhistle(CourtState& s);
+
+// The intro: the umpire calls the game's number on channel 3 and the camera zooms to 0.7 in 2000 ms
+// (`CameraTweens`[1]); then the whistle and the zoom to the play view in 1000 ms with a bounce
+// (`CameraTweens`[2]). Each runs done when its zoom ends.
+void AnnounceRoundZoom(CourtState& s, std::function<void()> done);
+void WhistleAndZoomToPlay(CourtState& s, std::function<void()> done);
+
+// The match track `myMusic` on channel 1 at full volume while music is on. Between the games of a
+// match the results screen leaves it running, and it goes on.
+void StartMatchMusic(CourtState& s);
+
+// The steps of a frame that every scene with one player at the bottom and a body carrying the top
+// sprites runs, before its own steps (the player's drive, both sprites' relax, the ball) and after
+// them (the racket's tilt relaxing, the hops, the sprites placed on their bodies).
+void FrameStepsBefore(CourtState& s);
+void FrameStepsAfter(CourtState& s, const eng::ObjectPtr& topBody);
+
+// Cancels every stored transition, camera move and timer.
+void CancelHeld(CourtState& s);
+
+// The listeners removed, then CancelHeld. False when the scene had already ended.
+bool StopCourtScene(CourtState& s);
+
+// The body the ball met in a contact, or null when the ball is not one of the two.
+eng::ObjectPtr BallContact(const eng::CollisionEvent& e);
+
+// The ball's contacts with the bottom player's racket zone, handled alike in every scene with one
+// player at the bottom. Gives the other object of any other contact that began while the ball is in
+// play, for the scene to handle; null when nothing is left to handle.
+eng::ObjectPtr HandleRacketContact(CourtState& s, const eng::CollisionEvent& e);
+
+}  // namespace court
