@@ -26,6 +26,13 @@ TEST(Course, HappyPathFromTheFirstBubbleToTheMenu) {
             g.engine.services->gameServices().init({});
             g.engine.services->gameServices().login(false, {});
         });
+        // The flag the menu finds as it is built, set as the course stores its completion.
+        bool gameModesAtSave = false;
+        run.engine.trace.observer = [&run, &gameModesAtSave](const nlohmann::json& e) {
+            run.events.push_back(e);
+            if (e.value("ev", "") == "save" && e["data"].value("FirstTime", true) == false)
+                gameModesAtSave = run.game.ShowGameMode;
+        };
         run.readIntro();
         ASSERT_EQ(run.s().TutStep, 3);
         for (int attempt = 0; attempt < 12 && run.state() && run.s().TutStep != 9; ++attempt) run.playAttempt();
@@ -53,8 +60,7 @@ TEST(Course, HappyPathFromTheFirstBubbleToTheMenu) {
         EXPECT_EQ(run.engine.services->gameServices().achievementUnlocked(game::settings::AchPracticeComplete),
                   connected);
         EXPECT_EQ(run.named("gs.unlock").size(), connected ? 1u : 0u);
-        // The stand-in menu leaves the flag for the real menu, which opens on its game modes and clears it.
-        EXPECT_TRUE(run.game.ShowGameMode);
+        EXPECT_TRUE(gameModesAtSave);
     }
 }
 
