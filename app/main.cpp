@@ -1,6 +1,7 @@
 // skelvane: the game in a window, or headless for tests (see README.md, "The headless driver").
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "app/driver.h"
 #include "app/options.h"
 #include "engine/script.h"
+#include "shell/scene_registry.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;
@@ -26,13 +28,23 @@ std::string defaultAssetsDir() {
     return SKELVANE_ASSETS_DIR;
 }
 
+// False for anything but a readable regular file (a directory opens, but reads as nothing).
 bool readFile(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return false;
     out = ss.str();
     return true;
+}
+
+std::string knownScenes() {
+    std::string out;
+    for (const auto& name : game::SceneNames()) out += (out.empty() ? "" : ", ") + name;
+    return out;
 }
 
 }  // namespace
@@ -49,6 +61,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before the engine exists: an unknown scene must not leave a data dir or a save behind.
+    if (!opts->scene.empty()) {
+        const auto& names = game::SceneNames();
+        if (std::find(names.begin(), names.end(), opts->scene) == names.end()) {
+            std::fprintf(stderr, "skelvane: unknown scene '%s' (known: %s)\n", opts->scene.c_str(), knownScenes().c_str());
+            return 2;
+        }
+    }
+
     eng::Script script;
     if (!opts->scriptFile.empty()) {
         if (!opts->headless) {
@@ -57,7 +78,8 @@ int main(int argc, char** argv) {
         }
         std::string text;
         if (!readFile(opts->scriptFile, text)) {
-            std::fprintf(stderr, "skelvane: cannot read the script %s\n", opts->scriptFile.c_str());
+            std::fprintf(stderr, "skelvane: cannot read the script %s (want a readable file)\n",
+                         opts->scriptFile.c_str());
             return 2;
         }
         auto parsed = eng::parseScript(text, opts->scriptFile, error);
@@ -100,10 +122,6 @@ int main(int argc, char** argv) {
     game::Game game(engine);
     const std::string first = opts->scene.empty() ? "loader" : opts->scene;
     game::StartUp(engine, game, first);
-    if (!engine.scenes->has(first)) {
-        std::fprintf(stderr, "skelvane: unknown scene '%s'\n", first.c_str());
-        return 2;
-    }
     // Start-up is a safe point: the first scene is built now, at 0 ms, so its timeline counts from
     // the launch (the splash's 4000 ms hand-over happens at 4000 on the clock).
     engine.scenes->update(0);

@@ -6,12 +6,13 @@
 #include "frontend/menu_music.h"
 #include "match/match_scene.h"
 #include "shell/scene_registry.h"
+#include "shell/stored_settings.h"
 
 namespace game {
 
 namespace {
 
-std::string MatchSceneName(Game& game) { return "game" + eng::asText(game.scores().retrieve("ControlType")); }
+std::string MatchSceneName(Game& game) { return "game" + StoredControlType(game.scores()); }
 
 // A full-screen card with a title, a line under it, a prompt and a tap anywhere.
 std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& title, const std::string& line,
@@ -30,11 +31,7 @@ std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& titl
     return root;
 }
 
-// Roundtime other than 1..3 decides as 2, as the match scene does.
-int GamesToWin(Game& game) {
-    const double r = eng::asNumber(game.scores().retrieve("Roundtime"));
-    return (r == 1 || r == 2 || r == 3) ? int(r) : 2;
-}
+int GamesToWin(Game& game) { return StoredWhole(game.scores(), "Roundtime"); }
 
 class MenuStandIn : public eng::Scene {
 public:

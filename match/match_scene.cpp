@@ -10,6 +10,7 @@
 #include "match/second_half.h"
 #include "shell/advertising.h"
 #include "shell/roster.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace match {
@@ -18,25 +19,19 @@ void MatchState::playEffect(const eng::Sound& snd, int channel) { game::PlayEffe
 
 namespace {
 
-// A stored number as a whole character number, 0 when absent or malformed.
-int storedInt(const eng::Value& v) {
-    const double d = eng::asNumber(v, 0);
-    return std::isfinite(d) && d >= 0 && d < 1e6 ? static_cast<int>(d) : 0;
-}
-
 void readSettings(MatchState& s) {
     auto& box = s.scores();
     s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
-    s.Difficulty = eng::asNumber(box.retrieve("Difficulty"));
+    s.Difficulty = game::StoredInRange(box, "Difficulty");
     s.VibeOn = eng::asBool(box.retrieve("VibeOn"));
-    s.Roundtime = eng::asNumber(box.retrieve("Roundtime"));
+    s.Roundtime = game::StoredInRange(box, "Roundtime");
     s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
-    s.GameNo = eng::asNumber(box.retrieve("GameNo"));
-    s.DifficultyMod = eng::asNumber(box.retrieve("DifficultyMod"));
+    s.GameNo = game::StoredInRange(box, "GameNo");
+    s.DifficultyMod = game::StoredInRange(box, "DifficultyMod");
     s.LiveMod = s.DifficultyMod;
-    s.CharacterPlay = storedInt(box.retrieve("CharacterPlay"));
-    s.opCharacter = storedInt(box.retrieve("opCharacter"));
-    s.Language = storedInt(box.retrieve("Language"));
+    s.CharacterPlay = game::StoredWhole(box, "CharacterPlay");
+    s.opCharacter = game::StoredWhole(box, "opCharacter");
+    s.Language = game::StoredWhole(box, "Language");
 }
 
 class MatchScene : public eng::Scene {

@@ -7,6 +7,7 @@
 #include "match/opponent.h"
 #include "match/scoreboard.h"
 #include "match/second_half.h"
+#include "shell/stored_settings.h"
 #include "shell/roster.h"
 
 namespace match {
@@ -113,10 +114,7 @@ bool MatchWonBy(const MatchState& s, int side) {
 
 void UpdateStreaks(MatchState& s) {
     auto& box = s.scores();
-    auto stored = [&](const char* key) {
-        const double v = eng::asNumber(box.retrieve(key));
-        return std::isfinite(v) ? v : 0.0;
-    };
+    auto stored = [&](const char* key) { return game::StoredInRange(box, key); };
     const std::string code = game::LanguageCode(s.Language);
     if (MatchWonBy(s, 1)) {
         if (stored("MoveUp") == 2 && s.Difficulty == 2) {
