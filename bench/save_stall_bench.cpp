@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "match/match_scene.h"
+#include "scripted_game.h"
 #include "shell/startup.h"
 
 namespace {
@@ -25,19 +26,10 @@ struct Frames {
 };
 
 Frames playGameOnASlowDisk(uint64_t seed) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("skelvane-save-bench-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const auto dir = bench::FreshDir("save-bench", seed);
     Frames out;
     {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        o.assetsDir = SKELVANE_ASSETS_DIR;
-        o.seed = seed;
-        o.clockEpoch = 1700000000;
-        eng::Engine engine(o);
+        eng::Engine engine(bench::HeadlessOptions(dir, seed));
         engine.store->setWriteDelay(kWriteDelay);
         bool changed = false;
         engine.trace.observer = [&](const nlohmann::json& e) {
@@ -48,12 +40,7 @@ Frames playGameOnASlowDisk(uint64_t seed) {
         game::Game g(engine);
         game::StartUp(engine, g, "game");
         for (long f = 0; f < 60L * 60 * 5; ++f) {
-            const long phase = (f - 300) % 180;
-            if (f >= 300) {
-                if (phase == 0) engine.input.queueTouch(1, eng::TouchPhase::Began, 160, 400);
-                else if (phase <= 30) engine.input.queueTouch(1, eng::TouchPhase::Moved, 160, 400 - phase);
-                else if (phase == 48) engine.input.queueTouch(1, eng::TouchPhase::Ended, 160, 370);
-            }
+            bench::QueueServe(engine, f);
             changed = false;
             const auto t0 = std::chrono::steady_clock::now();
             engine.frame();

@@ -62,6 +62,21 @@ bool WriteFileSafely(const std::string& path, const std::string& text) {
     return ok;
 }
 
+bool KeepAsBackup(const std::string& path, const std::string& text) {
+    const std::string backup = path + ".bak";
+    const std::string tmp = TemporaryPathFor(backup);
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    if (::link(path.c_str(), tmp.c_str()) == 0) {
+        if (std::rename(tmp.c_str(), backup.c_str()) == 0) return true;  // the main save syncs the dir
+        const int err = errno;
+        fs::remove(tmp, ec);
+        errno = err;
+        return false;
+    }
+    return WriteFileSafely(backup, text);
+}
+
 SaveWriter::SaveWriter() : thread_([this] { run(); }) {}
 
 SaveWriter::~SaveWriter() {
@@ -114,7 +129,7 @@ void SaveWriter::run() {
 
         if (delay.count() > 0) std::this_thread::sleep_for(delay);
         // The backup first: a kill between the two writes leaves both files whole.
-        bool ok = job.backup.empty() || WriteFileSafely(job.path + ".bak", job.backup);
+        bool ok = job.backup.empty() || KeepAsBackup(job.path, job.backup);
         if (!ok)
             std::fprintf(stderr, "skelvane: could not write the backup %s.bak: %s\n", job.path.c_str(),
                          std::strerror(errno));

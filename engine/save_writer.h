@@ -12,7 +12,9 @@ namespace eng {
 
 struct SaveJob {
     std::string path, text;
-    std::string backup;  // when not empty: written to <path>.bak first (the state the file held)
+    // The state the file holds becomes <path>.bak first. The caller passes that state: it is what
+    // gets written when the file system cannot link the old file under the new name.
+    std::string backup;  // empty: keep the backup as it is
 };
 
 class SaveWriter {
@@ -43,6 +45,9 @@ private:
 // One file by the crash-safe protocol, through a temporary file unique to this process.
 // False (with errno set) when it could not be written; the old file is then untouched.
 bool WriteFileSafely(const std::string& path, const std::string& text);
+// Makes the file as it stands the backup <path>.bak (a hard link, renamed into place; the file's
+// data was synced when it was written), else writes text there by the protocol above.
+bool KeepAsBackup(const std::string& path, const std::string& text);
 // "<path>.tmp-<pid>": two games running at once never share a temporary file.
 std::string TemporaryPathFor(const std::string& path);
 
