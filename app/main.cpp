@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/scene_table.h"
 #include "app/driver.h"
 #include "app/options.h"
 #include "engine/script.h"
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
 
     game::Game game(engine);
     const std::string first = opts->scene.empty() ? "loader" : opts->scene;
-    game::StartUp(engine, game, first);
+    game::StartUp(engine, game, app::GameScenes(), first);
     // Start-up is a safe point: the first scene is built now, at 0 ms, so its timeline counts from
     // the launch (the splash's 4000 ms hand-over happens at 4000 on the clock).
     engine.scenes->update(0);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/scene_table.h"
 #include "engine/engine.h"
 #include "match/match_scene.h"
 #include "scripted_game.h"
@@ -28,7 +29,7 @@ PlayedGame playGame(bool contactHit, uint64_t seed) {
         eng::Engine engine(bench::HeadlessOptions(dir, seed));
         game::Game g(engine);
         const auto start = std::chrono::steady_clock::now();
-        game::StartUp(engine, g, contactHit ? "gamex" : "game");
+        game::StartUp(engine, g, app::GameScenes(), contactHit ? "gamex" : "game");
         const long limit = 60L * 60 * 5;  // five minutes of play at most
         for (long f = 0; f < limit; ++f) {
             bench::QueueServe(engine, f);

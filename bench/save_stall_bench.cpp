@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "match/match_scene.h"
+#include "app/scene_table.h"
 #include "scripted_game.h"
 #include "shell/startup.h"
 
@@ -38,7 +38,7 @@ Frames playGameOnASlowDisk(uint64_t seed) {
             if (ev == "save") ++out.saves;
         };
         game::Game g(engine);
-        game::StartUp(engine, g, "game");
+        game::StartUp(engine, g, app::GameScenes(), "game");
         for (long f = 0; f < 60L * 60 * 5; ++f) {
             bench::QueueServe(engine, f);
             changed = false;

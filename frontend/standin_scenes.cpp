@@ -4,15 +4,14 @@
 
 #include "engine/engine.h"
 #include "frontend/menu_music.h"
-#include "match/match_scene.h"
+#include "shell/games_to_win.h"
+#include "shell/mode_start.h"
+#include "shell/roster.h"
 #include "shell/scene_registry.h"
-#include "shell/stored_settings.h"
 
 namespace game {
 
 namespace {
-
-std::string MatchSceneName(Game& game) { return "game" + StoredControlType(game.scores()); }
 
 // A full-screen card with a title, a line under it, a prompt and a tap anywhere.
 std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& title, const std::string& line,
@@ -31,19 +30,17 @@ std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& titl
     return root;
 }
 
-int GamesToWin(Game& game) { return StoredWhole(game.scores(), "Roundtime"); }
-
 class MenuStandIn : public eng::Scene {
 public:
     explicit MenuStandIn(Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
         StartMenuMusic(game_, true);
+        ChoosePlayCharacter(game_);  // the mode buttons keep the character the menu chose
         return BuildCard(scope, "SKELVANE", "Single match against the computer", "TAP TO PLAY", [this] {
             if (started_) return;
             started_ = true;
-            match::PrepareSingleMatch(game_);
-            game_.engine.audio->fadeOut(1, 1500);
-            EnterScene(game_, scope, MatchSceneName(game_));
+            FadeOutMenuMusic(game_);
+            EnterScene(game_, scope, StartSingleMatch(game_));
         });
     }
 
@@ -56,7 +53,7 @@ class ResultsStandIn : public eng::Scene {
 public:
     explicit ResultsStandIn(Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
-        const int toWin = GamesToWin(game_);
+        const int toWin = GamesToWin(game_.scores());
         const bool over = game_.PlayerOne >= toWin || game_.PlayerTwo >= toWin;
         const std::string score = std::to_string(int(game_.PlayerOne)) + " - " + std::to_string(int(game_.PlayerTwo));
         const std::string title = !over ? "GAME " + std::to_string(int(game_.Round) - 1) : game_.Won ? "YOU WIN" : "YOU LOSE";
@@ -64,7 +61,7 @@ public:
             if (left_) return;
             left_ = true;
             if (over) game_.engine.audio->fadeOut(1, 1500);
-            EnterScene(game_, scope, over ? std::string("menu") : MatchSceneName(game_));
+            EnterScene(game_, scope, over ? std::string("menu") : CourtScene(game_, "game"));
         });
     }
 
