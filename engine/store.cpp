@@ -176,7 +176,9 @@ void Box::load() {
     std::string error;
     const auto moved = moveAside(path_, error);
     if (!moved) {
-        std::fprintf(stderr, "skelvane: %s is %s and could not be moved aside (%s); running on defaults and leaving it as it is\n",
+        std::fprintf(stderr,
+                     "skelvane: %s is %s and could not be moved aside (%s); running on defaults and leaving it "
+                     "as it is\n",
                      path_.c_str(), why.c_str(), error.c_str());
         readOnly_ = true;
         return;
