@@ -153,7 +153,9 @@ TEST_P(Soak, RandomInputBreaksNothing) {
         }
         fs::remove_all(dir);
     }
-    if (scene == "loader") EXPECT_GT(checked, 0) << "the splash leads to the menu, which leaves on a tap";
+    if (scene == "loader") {
+        EXPECT_GT(checked, 0) << "the splash leads to the menu, which leaves on a tap";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachStart, Soak,

@@ -138,10 +138,11 @@ TEST(Store, DamagedFilesAreMovedAsideAndTheBoxStartsFromItsBackup) {
         eng::Store s(d.path.string(), nullptr);
         auto& b = s.box("scores");
         const std::string err = ::testing::internal::GetCapturedStderr();
-        if (c.coins < 0)
+        if (c.coins < 0) {
             EXPECT_TRUE(b.data().empty()) << c.text;
-        else
+        } else {
             EXPECT_EQ(b.retrieve("Coins"), eng::Value(c.coins)) << c.text;
+        }
         EXPECT_NE(err.find(c.coins < 0 ? "empty box" : "from the backup"), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one clear line: " << err;
         EXPECT_EQ(d.read("scores.json.damaged-2"), c.text) << "kept under a fresh name";
@@ -149,8 +150,9 @@ TEST(Store, DamagedFilesAreMovedAsideAndTheBoxStartsFromItsBackup) {
         b.store("Coins", 1.0);
         EXPECT_TRUE(b.save()) << "the game carries on and can save again";
         EXPECT_TRUE(s.flush());
-        if (c.coins >= 0)
+        if (c.coins >= 0) {
             EXPECT_EQ(nlohmann::json::parse(d.read("scores.json.bak"))["Coins"], c.coins) << "the backup stays good";
+        }
     }
 }
 
@@ -164,7 +166,9 @@ TEST(Store, OnlyTheNewestDamagedCopiesAreKeptAndNoneIsOverwritten) {
         s.box("scores");
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("scores.json.damaged-" + std::to_string(10 + i)), std::string::npos) << err;
-        if (i == 2) EXPECT_NE(err.find("removed scores.json.damaged-9"), std::string::npos) << err;
+        if (i == 2) {
+            EXPECT_NE(err.find("removed scores.json.damaged-9"), std::string::npos) << err;
+        }
     }
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(d.path)) left.push_back(e.path().filename().string());
