@@ -1,5 +1,5 @@
 // Box files are written here, away from the frame; the main thread only queues them.
-#include "save_writer.h"
+#include "engine/save_writer.h"
 
 #include <fcntl.h>
 #include <unistd.h>

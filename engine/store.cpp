@@ -1,6 +1,6 @@
 // Persistent boxes. A save never leaves a half-written box behind, a bad file never stops the
 // game, and nothing the player had is thrown away without a copy.
-#include "store.h"
+#include "engine/store.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "save_writer.h"
-#include "trace.h"
+#include "engine/save_writer.h"
+#include "engine/trace.h"
 
 namespace eng {
 
