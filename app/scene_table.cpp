@@ -9,8 +9,8 @@ game::SceneTable GameScenes() {
     game::SceneTable t;
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
-    t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
-    t["continue"] = [](game::Game& g) { return game::makeResultsStandIn(g); };
+    t["menu"] = [](game::Game& g) { return frontend::makeMenuStandIn(g); };
+    t["continue"] = [](game::Game& g) { return frontend::makeResultsStandIn(g); };
     return t;
 }
 

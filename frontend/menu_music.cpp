@@ -3,13 +3,13 @@
 #include "shell/stored_settings.h"
 #include "shell/voices.h"
 
-namespace game {
+namespace frontend {
 
-void StartMenuMusic(Game& game, bool firstGameCase) {
+void StartMenuMusic(game::Game& game, bool firstGameCase) {
     eng::Audio& audio = *game.engine.audio;
     if (audio.isPlaying(1)) return;
     auto& box = game.scores();
-    game.myMusic = StoredInRange(box, "Soundtrack");
+    game.myMusic = game::StoredInRange(box, "Soundtrack");
     if (!eng::asBool(box.retrieve("MusicOn"))) return;
     audio.setVolume(1, 1);
     if (game.myMusic == 0)
@@ -17,4 +17,4 @@ void StartMenuMusic(Game& game, bool firstGameCase) {
     PlayMusic(game, true, MenuTrack(game, game.myMusic), 1, -1, 2000);
 }
 
-}  // namespace game
+}  // namespace frontend

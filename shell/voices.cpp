@@ -6,11 +6,11 @@
 
 namespace game {
 
-namespace {
-
-eng::Sound member(const std::vector<eng::Sound>& list, int i) {
+eng::Sound ListMember(const std::vector<eng::Sound>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : nullptr;
 }
+
+namespace {
 
 const std::vector<eng::Sound>& setOf(const std::map<char, std::vector<eng::Sound>>& sets, char code) {
     static const std::vector<eng::Sound> none;
@@ -22,25 +22,29 @@ bool isHuman(char code) { return code == 'm' || code == 'f'; }
 
 }  // namespace
 
-eng::Sound Grunt(Game& game) { return member(game.sounds.slashsoundnil, game.engine.random.between(1, 4)); }
+eng::Sound Grunt(Game& game) { return ListMember(game.sounds.slashsoundnil, game.engine.random.between(1, 4)); }
 
 eng::Sound HitVoice(Game& game, int character) {
     if (game.engine.random.between(1, 2) == 2) return Grunt(game);
+    return CharacterHitVoice(game, character);
+}
+
+eng::Sound CharacterHitVoice(Game& game, int character) {
     const auto& set = setOf(game.sounds.hitSets, characters(character).Gender);
     if (set.size() < 2) return Grunt(game);  // a bank that failed to load: still a voice
-    return member(set, game.engine.random.between(1, static_cast<int>(set.size()) - 1));
+    return ListMember(set, game.engine.random.between(1, static_cast<int>(set.size()) - 1));
 }
 
 eng::Sound PleasedVoice(Game& game, int character, int k) {
     const char code = characters(character).Gender;
     const auto& set = setOf(game.sounds.goalSets, code);
-    if (!isHuman(code)) return member(set, 1);
-    return member(set, k >= 1 && k <= 4 ? k : 1);
+    if (!isHuman(code)) return ListMember(set, 1);
+    return ListMember(set, k >= 1 && k <= 4 ? k : 1);
 }
 
 eng::Sound DisappointedVoice(Game& game, int character) {
     const char code = characters(character).Gender;
-    return member(setOf(game.sounds.goalSets, code), isHuman(code) ? 5 : 2);
+    return ListMember(setOf(game.sounds.goalSets, code), isHuman(code) ? 5 : 2);
 }
 
 void PlayEffect(Game& game, bool soundOn, const eng::Sound& sound, int channel, int loops) {
@@ -57,7 +61,7 @@ namespace {
 // Track numbers are small whole numbers; anything else (a damaged Soundtrack) names no track.
 eng::Sound track(const std::vector<eng::Sound>& list, double index) {
     if (!(index >= 0 && index < static_cast<double>(list.size())) || index != std::floor(index)) return nullptr;
-    return member(list, static_cast<int>(index));
+    return ListMember(list, static_cast<int>(index));
 }
 }  // namespace
 
