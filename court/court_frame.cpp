@@ -5,7 +5,7 @@
 #include "court/court_state.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
-#include "shell/stored_number.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace court {
@@ -14,10 +14,10 @@ void ReadCourtSettings(CourtState& s) {
     auto& box = s.scores();
     s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
     s.VibeOn = eng::asBool(box.retrieve("VibeOn"));
-    s.Roundtime = eng::asNumber(box.retrieve("Roundtime"));
+    s.Roundtime = game::StoredInRange(box, "Roundtime");
     s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
-    s.CharacterPlay = game::StoredWholeNumber(box.retrieve("CharacterPlay"));
-    s.opCharacter = game::StoredWholeNumber(box.retrieve("opCharacter"));
+    s.CharacterPlay = game::StoredWhole(box, "CharacterPlay");
+    s.opCharacter = game::StoredWhole(box, "opCharacter");
 }
 
 void BuildSceneGroups(CourtState& s) {

@@ -19,8 +19,8 @@
 #include "match/serving.h"
 #include "match/streak_banner.h"
 #include "shell/advertising.h"
-#include "shell/stored_number.h"
 #include "shell/roster.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace match {
@@ -33,11 +33,11 @@ const court::TopScoreImages kComputerScoreImages{
 void readSettings(MatchState& s) {
     court::ReadCourtSettings(s);
     auto& box = s.scores();
-    s.Difficulty = eng::asNumber(box.retrieve("Difficulty"));
-    s.GameNo = eng::asNumber(box.retrieve("GameNo"));
-    s.DifficultyMod = eng::asNumber(box.retrieve("DifficultyMod"));
+    s.Difficulty = game::StoredInRange(box, "Difficulty");
+    s.GameNo = game::StoredInRange(box, "GameNo");
+    s.DifficultyMod = game::StoredInRange(box, "DifficultyMod");
     s.LiveMod = s.DifficultyMod;
-    s.Language = game::StoredWholeNumber(box.retrieve("Language"));
+    s.Language = game::StoredWhole(box, "Language");
 }
 
 class MatchScene : public eng::Scene {

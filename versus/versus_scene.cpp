@@ -13,7 +13,7 @@
 #include "court/tennis_count.h"
 #include "engine/services.h"
 #include "shell/build_settings.h"
-#include "shell/stored_number.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 #include "versus/rally.h"
 #include "versus/start_screen.h"
@@ -26,7 +26,7 @@ namespace {
 
 void readSettings(VersusState& s) {
     court::ReadCourtSettings(s);
-    s.Language = game::StoredWholeNumber(s.scores().retrieve("Language"));
+    s.Language = game::StoredWhole(s.scores(), "Language");
     s.Difficulty = 3;  // two players never use the stored difficulty
 }
 

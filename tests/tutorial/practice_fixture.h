@@ -47,7 +47,10 @@ struct CourseRun {
         frame();  // the scene is built on the first frame
         buildMs = engine.clock.now();
     }
-    ~CourseRun() { std::filesystem::remove_all(engine.options().dataDir); }
+    ~CourseRun() {
+        engine.store->flush();  // the writer thread may still be writing into the dir
+        std::filesystem::remove_all(engine.options().dataDir);
+    }
 
     tutorial::PracticeState* state() { return tutorial::PracticeStateOf(engine.scenes->current()); }
     tutorial::PracticeState& s() {
