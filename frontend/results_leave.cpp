@@ -1,0 +1,80 @@
+// The way off the results screen: the continue button leads to the next game or, once the match is
+// over, back to the mode; LeaveResults stops everything the screen started before it goes.
+#include <cmath>
+
+#include "frontend/results_parts.h"
+#include "shell/match_fireworks.h"
+#include "shell/mode_start.h"
+#include "shell/scene_registry.h"
+
+namespace game {
+
+void AttachResultsButton(ResultsState& s, const eng::ObjectPtr& button, double halfW, double halfH, bool click,
+                         std::function<void()> action) {
+    std::weak_ptr<eng::DisplayObject> weak = button;
+    s.live.add(button->addTouchListener([&s, weak, halfW, halfH, click, action](const eng::TouchEvent& e) {
+        auto b = weak.lock();
+        if (!b) return false;
+        const eng::Point c = b->localToContent(0, 0);
+        const bool inside = std::abs(e.x - c.x) < halfW && std::abs(e.y - c.y) < halfH;
+        auto setScale = [&](double k) { b->xScale = b->yScale = k; };
+        switch (e.phase) {
+            case eng::TouchPhase::Began:
+                setScale(0.9);
+                s.engine.input.setFocus(b, e.id);
+                break;
+            case eng::TouchPhase::Moved: setScale(inside ? 0.9 : 1); break;
+            case eng::TouchPhase::Ended:
+            case eng::TouchPhase::Cancelled:
+                s.engine.input.clearFocus(e.id);
+                if (e.phase == eng::TouchPhase::Ended && inside) {
+                    setScale(1);
+                    if (click) s.playEffect(s.game.sounds.buttonSound, 2);
+                    action();
+                }
+                break;
+        }
+        return true;
+    }));
+}
+
+std::string NextSceneAfterResults(ResultsState& s) {
+    const ResultsOutcome& o = s.outcome;
+    if (!o.over) return CourtScene(s.game, "game");
+    if (s.GameType == "Tournament") return "tournament";
+    if (s.GameType == "Arcade" && o.won) return "arcade";
+    return "menu";
+}
+
+void BuildContinueButton(ResultsState& s) {
+    s.ContinueButton =
+        eng::newImage(s.Screen.get(), "images/" + s.LanguageCode + "/butcontinue.png", 200, 475, 200, 50);
+    s.ContinueButton->name = "ContinueButton";
+    AttachResultsButton(s, s.ContinueButton, 100, 30, true, [&s] {
+        if (s.left) return;
+        LeaveResults(s);
+        // The music goes on into the next game of the match, and ends with the match.
+        if (s.outcome.over) s.engine.audio->stop(1);
+        const std::string next = NextSceneAfterResults(s);
+        s.engine.trace.emit("results.leave", {{"next", next}, {"coins", s.storedCoins()}});
+        EnterScene(s.game, s.sceneScope, next);
+    });
+}
+
+void LeaveResults(ResultsState& s) {
+    if (s.left) return;
+    s.left = true;
+    eng::Audio& audio = *s.engine.audio;
+    for (int ch : {10, 11, 15}) audio.stop(ch);
+    s.unlockAllowTap = false;
+    StopFireworks(s.game, s.fireworksTimers);
+    for (auto& h : s.countUpTimers) h.cancel();
+    s.cupBounce.cancel();
+    // The countdown, the wobbles, the bursts, the star flights, the music restart and the listeners;
+    // the burst coins stay where they are and go with the screen.
+    s.live.cancelAll();
+    // An unlock being opened is paid for now, before the next scene reads the store.
+    FinishOpeningUnlock(s);
+}
+
+}  // namespace game
