@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "frontend/results_scene.h"
 #include "frontend/standin_scenes.h"
 #include "match/match_scene.h"
 
@@ -10,7 +11,7 @@ game::SceneTable GameScenes() {
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
     t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
-    t["continue"] = [](game::Game& g) { return game::makeResultsStandIn(g); };
+    t["continue"] = [](game::Game& g) { return game::makeResultsScene(g); };
     return t;
 }
 

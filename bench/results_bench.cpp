@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/scene_table.h"
 #include "engine/engine.h"
 #include "shell/game.h"
 #include "shell/startup.h"
@@ -13,7 +14,7 @@ namespace {
 
 struct ChampionVisit {
     ChampionVisit() : engine(options()), game(engine) {
-        game::StartUp(engine, game, "continue");
+        game::StartUp(engine, game, app::GameScenes(), "continue");
         engine.frame();
     }
     static eng::EngineOptions options() {

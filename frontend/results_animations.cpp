@@ -67,7 +67,7 @@ void OpenShake(ResultsState& s, const eng::ObjectPtr& button, std::function<void
 
 void CoinBurst(ResultsState& s, int amount, double x, double y,
                std::function<void(const eng::ObjectPtr&, const eng::ObjectPtr&, const eng::ObjectPtr&)> onLast) {
-    auto label = ResultsText(s.Screen.get(), std::to_string(amount), x - 100, y - 5, 17, 200, eng::Align::Right);
+    auto label = NewEmbossedText(s.Screen.get(), std::to_string(amount), x - 100, y - 5, 17, 200, eng::Align::Right);
     label->name = "BurstLabel";
     auto icon = eng::newImage(s.Screen.get(), "images/menucoin.png", x + 20, y - 5, 20, 20);
     icon->name = "BurstCoin";

@@ -97,7 +97,7 @@ void SetUpGift(ResultsState& s) {
         s.GiftAmount = s.engine.random.between(50, 150);
     }
     s.GiftReady = s.GiftRemaining < 1;
-    s.GiftCountdownText = ResultsText(s.Screen.get(), "", 160, 96, 11, 270, eng::Align::Right);
+    s.GiftCountdownText = NewEmbossedText(s.Screen.get(), "", 160, 96, 11, 270, eng::Align::Right);
     s.GiftCountdownText->name = "GiftCountdown";
     if (s.GiftReady) s.GiftCountdownText->alpha = 0;
 }

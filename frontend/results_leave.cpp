@@ -1,42 +1,13 @@
 // The way off the results screen: the continue button leads to the next game or, once the match is
 // over, back to the mode; LeaveResults stops everything the screen started before it goes.
-#include <cmath>
-
 #include "frontend/results_parts.h"
+#include "shell/button.h"
+#include "shell/localized_image.h"
 #include "shell/match_fireworks.h"
 #include "shell/mode_start.h"
 #include "shell/scene_registry.h"
 
 namespace game {
-
-void AttachResultsButton(ResultsState& s, const eng::ObjectPtr& button, double halfW, double halfH, bool click,
-                         std::function<void()> action) {
-    std::weak_ptr<eng::DisplayObject> weak = button;
-    s.live.add(button->addTouchListener([&s, weak, halfW, halfH, click, action](const eng::TouchEvent& e) {
-        auto b = weak.lock();
-        if (!b) return false;
-        const eng::Point c = b->localToContent(0, 0);
-        const bool inside = std::abs(e.x - c.x) < halfW && std::abs(e.y - c.y) < halfH;
-        auto setScale = [&](double k) { b->xScale = b->yScale = k; };
-        switch (e.phase) {
-            case eng::TouchPhase::Began:
-                setScale(0.9);
-                s.engine.input.setFocus(b, e.id);
-                break;
-            case eng::TouchPhase::Moved: setScale(inside ? 0.9 : 1); break;
-            case eng::TouchPhase::Ended:
-            case eng::TouchPhase::Cancelled:
-                s.engine.input.clearFocus(e.id);
-                if (e.phase == eng::TouchPhase::Ended && inside) {
-                    setScale(1);
-                    if (click) s.playEffect(s.game.sounds.buttonSound, 2);
-                    action();
-                }
-                break;
-        }
-        return true;
-    }));
-}
 
 std::string NextSceneAfterResults(ResultsState& s) {
     const ResultsOutcome& o = s.outcome;
@@ -47,10 +18,10 @@ std::string NextSceneAfterResults(ResultsState& s) {
 }
 
 void BuildContinueButton(ResultsState& s) {
-    s.ContinueButton =
-        eng::newImage(s.Screen.get(), "images/" + s.LanguageCode + "/butcontinue.png", 200, 475, 200, 50);
+    s.ContinueButton = eng::newImage(s.Screen.get(), LocalizedImage(s.scores(), "butcontinue.png"), 200, 475, 200, 50);
     s.ContinueButton->name = "ContinueButton";
-    AttachResultsButton(s, s.ContinueButton, 100, 30, true, [&s] {
+    const ButtonOptions box{.halfWidth = 100, .halfHeight = 30};
+    s.live.add(AttachButton(s.game, s.ContinueButton, box, [&s] {
         if (s.left) return;
         LeaveResults(s);
         // The music goes on into the next game of the match, and ends with the match.
@@ -58,7 +29,7 @@ void BuildContinueButton(ResultsState& s) {
         const std::string next = NextSceneAfterResults(s);
         s.engine.trace.emit("results.leave", {{"next", next}, {"coins", s.storedCoins()}});
         EnterScene(s.game, s.sceneScope, next);
-    });
+    }));
 }
 
 void LeaveResults(ResultsState& s) {

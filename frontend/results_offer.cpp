@@ -2,7 +2,9 @@
 // locked character, a button offers it; opening it pays, unlocks and selects the character and
 // shows it dancing in the reveal panel.
 #include "frontend/results_parts.h"
+#include "shell/button.h"
 #include "shell/character_sheets.h"
+#include "shell/localized_image.h"
 #include "shell/roster.h"
 #include "shell/voices.h"
 
@@ -52,7 +54,7 @@ void prepareReveal(ResultsState& s) {
         sp->play();
         s.Dancer[i] = sp;
     }
-    s.DancerName = ResultsText(panel, DisplayName(n) + " " + Tr(s, "Unlocked"), 160, 140, 15);
+    s.DancerName = NewEmbossedText(panel, DisplayName(n) + " " + Tr(s, "Unlocked"), 160, 140, 15);
     s.DancerName->name = "DancerName";
     s.DancerName->fill.color = {1, 1, 102 / 255.0, 1};
 }
@@ -207,15 +209,16 @@ void BuildRevealPanel(ResultsState& s) {
         s.Stars.push_back(eng::newImage(panel, "images/star.png", -1000, -1000, 35, 35));
         s.Stars.back()->name = "Star";
     }
-    s.RevealContinue = eng::newImage(panel, "images/" + s.LanguageCode + "/butcontinue.png", 160, 360, 160, 40);
+    s.RevealContinue = eng::newImage(panel, LocalizedImage(s.scores(), "butcontinue.png"), 160, 360, 160, 40);
     s.RevealContinue->name = "RevealContinue";
-    AttachResultsButton(s, s.RevealContinue, 100, 30, true, [&s] {
+    const ButtonOptions box{.halfWidth = 100, .halfHeight = 30};
+    s.live.add(AttachButton(s.game, s.RevealContinue, box, [&s] {
         eng::TweenParams fade;
         fade.time = 300;
         fade.alpha = 0;
         s.tween(s.RevealPanel, std::move(fade));
         s.ContinueButton->alpha = 1;
-    });
+    }));
     s.BurstLayer = eng::newGroup(s.Screen.get());
     s.BurstLayer->name = "BurstLayer";
 }

@@ -5,12 +5,11 @@
 
 #include "frontend/results_state.h"
 #include "shell/build_settings.h"
+#include "shell/embossed_text.h"
 
 namespace game {
 
 // results_scene.cpp
-std::shared_ptr<eng::EmbossedText> ResultsText(eng::Group* parent, const std::string& text, double x, double y,
-                                               double size, double width = 0, eng::Align align = eng::Align::Center);
 std::string Tr(ResultsState& s, const std::string& tag);  // the tag in the screen's language
 
 // results_tally.cpp
@@ -62,10 +61,6 @@ void OnReplayTap(ResultsState& s);
 void GoAgain(ResultsState& s);
 
 // results_leave.cpp
-// The press look of the screen's buttons: a box of ±halfW × ±halfH around the button on the screen;
-// a release inside runs action, after the click on channel 2 when click is set.
-void AttachResultsButton(ResultsState& s, const eng::ObjectPtr& button, double halfW, double halfH, bool click,
-                         std::function<void()> action);
 void BuildContinueButton(ResultsState& s);
 void LeaveResults(ResultsState& s);
 std::string NextSceneAfterResults(ResultsState& s);

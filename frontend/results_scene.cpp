@@ -179,17 +179,6 @@ private:
 
 }  // namespace
 
-std::shared_ptr<eng::EmbossedText> ResultsText(eng::Group* parent, const std::string& text, double x, double y,
-                                               double size, double width, eng::Align align) {
-    auto t = eng::newEmbossedText(parent, text, x, y, size, true, width, align);
-    t->fill.color = {1, 1, 1, 1};
-    t->highlight = {0, 0, 0, 1};
-    t->highlightAlpha = 0.5;
-    t->shadow = {1, 1, 1, 1};
-    t->shadowAlpha = 0;
-    return t;
-}
-
 std::unique_ptr<eng::Scene> makeResultsScene(Game& game) { return std::make_unique<ResultsScene>(game); }
 
 }  // namespace game

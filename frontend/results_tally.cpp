@@ -51,7 +51,7 @@ std::shared_ptr<eng::Sprite> digit(ResultsState& s, const char* name, double x, 
 
 ResultsState::TallyLine line(ResultsState& s, const char* name, double y, eng::Color color, bool icon) {
     ResultsState::TallyLine l;
-    l.text = ResultsText(s.Screen.get(), "", icon ? 155 : 160, y, 15);
+    l.text = NewEmbossedText(s.Screen.get(), "", icon ? 155 : 160, y, 15);
     l.text->name = name;
     l.text->fill.color = color;
     if (icon) {
@@ -95,7 +95,7 @@ void BuildBackdrop(ResultsState& s) {
 
     s.CoinIcon = eng::newImage(s.Screen.get(), "images/menucoin.png", 45, 65, 20, 20);
     s.CoinIcon->name = "CoinIcon";
-    s.CoinCounter = ResultsText(s.Screen.get(), "", 120, 65, 17, 120, eng::Align::Left);
+    s.CoinCounter = NewEmbossedText(s.Screen.get(), "", 120, 65, 17, 120, eng::Align::Left);
     s.CoinCounter->name = "CoinCounter";
     ShowCounter(s, s.storedCoins());
 }

@@ -4,6 +4,7 @@
 #include "frontend/results_parts.h"
 #include "shell/advertising.h"
 #include "shell/build_settings.h"
+#include "shell/button.h"
 #include "shell/mode_start.h"
 #include "shell/scene_registry.h"
 
@@ -21,7 +22,7 @@ void share(ResultsState& s) {
     eng::Services& services = *s.engine.services;
     if (services.share().canShowPopup("share")) {
         services.share().showPopup("share", {shareMessage(s), {"RovuVudaze.png"},
-                                             {std::string(settings::GamePageUrl) + "?game=1"}});
+                                             {std::string(settings::GameWebPage) + "?game=1"}});
         return;
     }
     s.live.add(services.alerts().show(
@@ -68,12 +69,14 @@ void BuildShareEarnButton(ResultsState& s) {
     s.ShareEarnButton =
         eng::newImage(s.Screen.get(), earn ? "images/butearn.png" : "images/butshare.png", 45, 475, 50, 50);
     s.ShareEarnButton->name = earn ? "EarnButton" : "ShareButton";
-    AttachResultsButton(s, s.ShareEarnButton, 30, 30, false, [&s, earn] {
+    // This one has no click of its own.
+    const ButtonOptions box{.halfWidth = 30, .halfHeight = 30, .clickChannel = 0};
+    s.live.add(AttachButton(s.game, s.ShareEarnButton, box, [&s, earn] {
         if (earn)
             askForVideo(s);
         else
             share(s);
-    });
+    }));
 }
 
 void OnResultsFrame(ResultsState& s) {

@@ -2,6 +2,7 @@
 // win and lose poses and the fireworks.
 #include "engine/services.h"
 #include "frontend/results_parts.h"
+#include "shell/localized_image.h"
 #include "shell/match_fireworks.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void KnockOutView(ResultsState& s) {
     Wobble(s, s.ReplayButton);
     s.replayWobble = s.every(1500, 0, [&s] { Wobble(s, s.ReplayButton); });
     const bool arcade = s.GameType == "Arcade";
-    s.KnockOutText = ResultsText(s.Screen.get(), Tr(s, arcade ? "GameOver" : "KnockedOut") + "\n" + Tr(s, "Rematch"),
+    s.KnockOutText = NewEmbossedText(s.Screen.get(), Tr(s, arcade ? "GameOver" : "KnockedOut") + "\n" + Tr(s, "Rematch"),
                                  215, 215, 10, 200, eng::Align::Left);
     s.KnockOutText->name = "KnockOutText";
     s.RewardsAllowed = false;
@@ -65,7 +66,7 @@ void KnockOutView(ResultsState& s) {
     s.GiftCountdownText->alpha = 0;
     // The button leads back to the mode: the bracket, or the menu after the arcade.
     s.ContinueButton->path = s.ContinueButton->fill.image =
-        "images/" + s.LanguageCode + (arcade ? "/butcontinue4.png" : "/butcontinue3.png");
+        LocalizedImage(s.scores(), arcade ? "butcontinue4.png" : "butcontinue3.png");
 }
 
 void PlayOutcomePoses(ResultsState& s) {

@@ -7,16 +7,17 @@
 
 namespace game {
 
-// "images/player<n>.png": 40 frames of 400 × 400; a number outside 1..30 shows character 1.
+// The court sheet images/player<n>.png: 40 frames of 400 × 400; a number outside 1..30 shows
+// character 1.
 eng::ImageSheet CharacterSheet(int character);
 // "idle", "lose", "win", the two runs and the two hits (hitMs: the length of a hit).
 std::vector<eng::Sequence> CharacterSequences(double hitMs = 180);
 
-// "images/dance<n>.png": 9 frames of 400 × 260, with "still" and the looping "jump".
+// The dance sheet images/dance<n>.png: 9 frames of 400 × 260, with "still" and the looping "jump".
 eng::ImageSheet DanceSheet(int character);
 std::vector<eng::Sequence> DanceSequences();
 
-// "images/numbersscore.png": 16 frames of 50 × 50, one a sequence: "0" to "9", "-", ":", "A",
+// The number sheet images/numbersscore.png: 16 frames of 50 × 50, one a sequence: "0" to "9", "-", ":", "A",
 // "I", "P" and "nil".
 eng::ImageSheet ScoreDigitSheet();
 std::vector<eng::Sequence> ScoreDigitSequences();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_table.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/script.h"
@@ -72,14 +73,14 @@ struct ResultsRun {
         for (int i = 0; i < 3; ++i) engine->frame();
     }
     void start() {
-        game::StartUp(*engine, *game, "continue");
+        game::StartUp(*engine, *game, app::GameScenes(), "continue");
         engine->frame();  // the scene is built on the first frame
         buildMs = engine->clock.now();
     }
     // Plays a match from its first game instead: the splash, then the match scene entered as a
     // mode would, with the store as given.
     void startMatch(const std::string& scene) {
-        game::StartUp(*engine, *game, "loader");
+        game::StartUp(*engine, *game, app::GameScenes(), "loader");
         engine->frame();
         game->Round = 1;
         game->PlayerOne = game->PlayerTwo = 0;

@@ -2,6 +2,8 @@
 // character's price, paid and revealed when opened.
 #include "results_fixture.h"
 
+#include "shell/build_settings.h"
+
 namespace {
 
 using namespace resultstest;
@@ -64,8 +66,8 @@ TEST(ResultsOffer, OpeningPaysUnlocksSelectsAndReveals) {
     EXPECT_EQ(r.played(12), std::vector<std::string>{"audio/win.mp3"});
     EXPECT_EQ(r.played(6).size(), 1u);
     const auto ach = r.achievements();
-    EXPECT_NE(std::find(ach.begin(), ach.end(), "ach.char"), ach.end());
-    EXPECT_NE(std::find(ach.begin(), ach.end(), "ach.special"), ach.end());
+    EXPECT_NE(std::find(ach.begin(), ach.end(), game::settings::AchCharacterUnlocked), ach.end());
+    EXPECT_NE(std::find(ach.begin(), ach.end(), game::settings::AchSpecialUnlocked), ach.end());
     EXPECT_FALSE(r.shown("ContinueButton"));
     // The panel's own continue closes it and brings the main button back.
     r.press(160, 360);

@@ -1,6 +1,8 @@
 // The coin tally: credited and saved at build, counted up on screen, with the match's outcome.
 #include "results_fixture.h"
 
+#include "shell/build_settings.h"
+
 #include "frontend/results_outcome.h"
 
 namespace {
@@ -97,10 +99,10 @@ TEST(ResultsTally, WonMatchCountsAndUnlocksAchievements) {
         double matchesWonBefore;
         std::vector<std::string> achievements;
     } cases[] = {
-        {{}, 0, {"ach.single", "ach.matchwon"}},
-        {{{"Difficulty", 3}}, 4, {"ach.single", "ach.matchwon", "ach.hard", "ach.5"}},
+        {{}, 0, {game::settings::AchSingleMatchWon, game::settings::AchMatchWon}},
+        {{{"Difficulty", 3}}, 4, {game::settings::AchSingleMatchWon, game::settings::AchMatchWon, game::settings::AchHardMatchWon, game::settings::AchMatchesWon5}},
         {{{"GameType", "Tournament"}, {"Tournament", 5}}, 49,
-         {"ach.tournament", "ach.matchwon", "ach.5", "ach.10", "ach.20", "ach.50"}},
+         {game::settings::AchTournamentWon, game::settings::AchMatchWon, game::settings::AchMatchesWon5, game::settings::AchMatchesWon10, game::settings::AchMatchesWon20, game::settings::AchMatchesWon50}},
     };
     for (const auto& c : cases) {
         json box = SingleMatchBox(c.box);
@@ -115,7 +117,7 @@ TEST(ResultsTally, WonMatchCountsAndUnlocksAchievements) {
     ResultsRun lost(SingleMatchBox(), {0, 2, false});
     lost.connect();
     lost.start();
-    EXPECT_EQ(lost.achievements(), std::vector<std::string>{"ach.lost"});
+    EXPECT_EQ(lost.achievements(), std::vector<std::string>{game::settings::AchMatchLost});
     ResultsRun offline(SingleMatchBox(), {2, 0, true});
     offline.start();
     EXPECT_TRUE(offline.achievements().empty());
