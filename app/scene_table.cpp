@@ -11,7 +11,7 @@ game::SceneTable GameScenes() {
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
     t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
-    t["continue"] = [](game::Game& g) { return game::makeResultsScene(g); };
+    t["continue"] = [](game::Game& g) { return frontend::makeResultsScene(g); };
     return t;
 }
 

@@ -2,7 +2,7 @@
 // that flies up to the coin counter.
 #include "frontend/results_parts.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -67,7 +67,8 @@ void OpenShake(ResultsState& s, const eng::ObjectPtr& button, std::function<void
 
 void CoinBurst(ResultsState& s, int amount, double x, double y,
                std::function<void(const eng::ObjectPtr&, const eng::ObjectPtr&, const eng::ObjectPtr&)> onLast) {
-    auto label = NewEmbossedText(s.Screen.get(), std::to_string(amount), x - 100, y - 5, 17, 200, eng::Align::Right);
+    auto label =
+        game::NewEmbossedText(s.Screen.get(), std::to_string(amount), x - 100, y - 5, 17, 200, eng::Align::Right);
     label->name = "BurstLabel";
     auto icon = eng::newImage(s.Screen.get(), "images/menucoin.png", x + 20, y - 5, 20, 20);
     icon->name = "BurstCoin";
@@ -110,4 +111,4 @@ void MoveOpponentAway(ResultsState& s) {
     for (const auto& sp : s.OppSprites) sp->x = 100000;
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include "frontend/results_parts.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -61,8 +61,9 @@ void openGift(ResultsState& s) {
     if (s.SoundOn) s.engine.audio->stop(10);
     s.CountUpLive = false;
     ShowCounter(s, s.storedCoins());
-    CoinBurst(s, s.GiftAmount, s.GiftButton->x, s.GiftButton->y,
-              [&s](const eng::ObjectPtr& c, const eng::ObjectPtr& l, const eng::ObjectPtr& i) { giftBurstDone(s, c, l, i); });
+    CoinBurst(
+        s, s.GiftAmount, s.GiftButton->x, s.GiftButton->y,
+        [&s](const eng::ObjectPtr& c, const eng::ObjectPtr& l, const eng::ObjectPtr& i) { giftBurstDone(s, c, l, i); });
 }
 
 bool onGiftTap(ResultsState& s) {
@@ -97,7 +98,7 @@ void SetUpGift(ResultsState& s) {
         s.GiftAmount = s.engine.random.between(50, 150);
     }
     s.GiftReady = s.GiftRemaining < 1;
-    s.GiftCountdownText = NewEmbossedText(s.Screen.get(), "", 160, 96, 11, 270, eng::Align::Right);
+    s.GiftCountdownText = game::NewEmbossedText(s.Screen.get(), "", 160, 96, 11, 270, eng::Align::Right);
     s.GiftCountdownText->name = "GiftCountdown";
     if (s.GiftReady) s.GiftCountdownText->alpha = 0;
 }
@@ -114,4 +115,4 @@ void ShowReadyGift(ResultsState& s) {
     MoveOpponentAway(s);
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -7,28 +7,29 @@
 #include "shell/mode_start.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 std::string NextSceneAfterResults(ResultsState& s) {
     const ResultsOutcome& o = s.outcome;
-    if (!o.over) return CourtScene(s.game, "game");
+    if (!o.over) return game::CourtScene(s.game, "game");
     if (s.GameType == "Tournament") return "tournament";
     if (s.GameType == "Arcade" && o.won) return "arcade";
     return "menu";
 }
 
 void BuildContinueButton(ResultsState& s) {
-    s.ContinueButton = eng::newImage(s.Screen.get(), LocalizedImage(s.scores(), "butcontinue.png"), 200, 475, 200, 50);
+    s.ContinueButton =
+        eng::newImage(s.Screen.get(), game::LocalizedImage(s.scores(), "butcontinue.png"), 200, 475, 200, 50);
     s.ContinueButton->name = "ContinueButton";
-    const ButtonOptions box{.halfWidth = 100, .halfHeight = 30};
-    s.live.add(AttachButton(s.game, s.ContinueButton, box, [&s] {
+    const game::ButtonOptions box{.halfWidth = 100, .halfHeight = 30};
+    s.live.add(game::AttachButton(s.game, s.ContinueButton, box, [&s] {
         if (s.left) return;
         LeaveResults(s);
         // The music goes on into the next game of the match, and ends with the match.
         if (s.outcome.over) s.engine.audio->stop(1);
         const std::string next = NextSceneAfterResults(s);
         s.engine.trace.emit("results.leave", {{"next", next}, {"coins", s.storedCoins()}});
-        EnterScene(s.game, s.sceneScope, next);
+        game::EnterScene(s.game, s.sceneScope, next);
     }));
 }
 
@@ -38,7 +39,7 @@ void LeaveResults(ResultsState& s) {
     eng::Audio& audio = *s.engine.audio;
     for (int ch : {10, 11, 15}) audio.stop(ch);
     s.unlockAllowTap = false;
-    StopFireworks(s.game, s.fireworksTimers);
+    game::StopFireworks(s.game, s.fireworksTimers);
     for (auto& h : s.countUpTimers) h.cancel();
     s.cupBounce.cancel();
     // The countdown, the wobbles, the bursts, the star flights, the music restart and the listeners;
@@ -48,4 +49,4 @@ void LeaveResults(ResultsState& s) {
     FinishOpeningUnlock(s);
 }
 
-}  // namespace game
+}  // namespace frontend

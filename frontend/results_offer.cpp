@@ -8,7 +8,7 @@
 #include "shell/roster.h"
 #include "shell/voices.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -16,7 +16,7 @@ std::string flagKey(int n) { return "Character" + std::to_string(n); }
 
 // The lowest-numbered locked character, or 0 when all are unlocked.
 int lowestLocked(eng::Box& box) {
-    for (int n = 1; n <= kCharacterCount; ++n)
+    for (int n = 1; n <= game::kCharacterCount; ++n)
         if (!eng::asBool(box.retrieve(flagKey(n)))) return n;
     return 0;
 }
@@ -25,15 +25,15 @@ int lowestLocked(eng::Box& box) {
 bool payForUnlock(ResultsState& s, int n, int price) {
     auto& box = s.scores();
     const int coins = s.storedCoins();
-    if (n < 1 || n > kCharacterCount || eng::asBool(box.retrieve(flagKey(n))) || coins < price) return false;
+    if (n < 1 || n > game::kCharacterCount || eng::asBool(box.retrieve(flagKey(n))) || coins < price) return false;
     box.store("Coins", static_cast<double>(coins - price));
     box.store(flagKey(n), true);
     box.store("Character", static_cast<double>(n));
     box.save();
     s.engine.trace.emit("results.unlock", {{"character", n}, {"price", price}});
-    UnlockAchievementIfConnected(s, settings::AchCharacterUnlocked);
-    if (n > 20) UnlockAchievementIfConnected(s, settings::AchSpecialUnlocked);
-    if (lowestLocked(box) == 0) UnlockAchievementIfConnected(s, settings::AchAllUnlocked);
+    UnlockAchievementIfConnected(s, game::settings::AchCharacterUnlocked);
+    if (n > 20) UnlockAchievementIfConnected(s, game::settings::AchSpecialUnlocked);
+    if (lowestLocked(box) == 0) UnlockAchievementIfConnected(s, game::settings::AchAllUnlocked);
     return true;
 }
 
@@ -43,7 +43,7 @@ void prepareReveal(ResultsState& s) {
     const int n = s.OfferCharacter;
     auto* panel = s.RevealPanel.get();
     for (int i = 0; i < 2; ++i) {
-        auto sp = eng::newSprite(panel, DanceSheet(n), DanceSequences());
+        auto sp = eng::newSprite(panel, game::DanceSheet(n), game::DanceSequences());
         sp->name = i == 0 ? "DancerShadow" : "Dancer";
         sp->x = i == 0 ? 165 : 160;
         sp->y = i == 0 ? 245 : 240;
@@ -54,7 +54,7 @@ void prepareReveal(ResultsState& s) {
         sp->play();
         s.Dancer[i] = sp;
     }
-    s.DancerName = NewEmbossedText(panel, DisplayName(n) + " " + Tr(s, "Unlocked"), 160, 140, 15);
+    s.DancerName = game::NewEmbossedText(panel, game::DisplayName(n) + " " + Tr(s, "Unlocked"), 160, 140, 15);
     s.DancerName->name = "DancerName";
     s.DancerName->fill.color = {1, 1, 102 / 255.0, 1};
 }
@@ -114,12 +114,12 @@ void showReveal(ResultsState& s, int n) {
     flyStars(s);
     if (s.MusicOn) {
         s.engine.audio->stop(1);
-        s.after(3000, [&s] { PlayMusic(s.game, true, MatchTrack(s.game, s.game.myMusic), 1, -1, 1000); });
+        s.after(3000, [&s] { game::PlayMusic(s.game, true, game::MatchTrack(s.game, s.game.myMusic), 1, -1, 1000); });
     }
     s.playEffect(s.game.sounds.winSound, 12);
-    const char code = characters(n).Gender;
+    const char code = game::characters(n).Gender;
     const int clip = code == 'm' || code == 'f' ? s.engine.random.between(1, 4) : 1;
-    s.playEffect(PleasedVoice(s.game, n, clip), 6);
+    s.playEffect(game::PleasedVoice(s.game, n, clip), 6);
 }
 
 void unlockOfferedCharacter(ResultsState& s) {
@@ -159,7 +159,7 @@ bool onUnlockTap(ResultsState& s) {
 void FindOfferCandidate(ResultsState& s) {
     auto& box = s.scores();
     const int n = lowestLocked(box);
-    s.OfferPrice = n > 0 ? UnlockPrice(n) : 0;
+    s.OfferPrice = n > 0 ? game::UnlockPrice(n) : 0;
     s.OfferCharacter = n > 0 && s.storedCoins() >= s.OfferPrice ? n : 0;
 }
 
@@ -209,10 +209,10 @@ void BuildRevealPanel(ResultsState& s) {
         s.Stars.push_back(eng::newImage(panel, "images/star.png", -1000, -1000, 35, 35));
         s.Stars.back()->name = "Star";
     }
-    s.RevealContinue = eng::newImage(panel, LocalizedImage(s.scores(), "butcontinue.png"), 160, 360, 160, 40);
+    s.RevealContinue = eng::newImage(panel, game::LocalizedImage(s.scores(), "butcontinue.png"), 160, 360, 160, 40);
     s.RevealContinue->name = "RevealContinue";
-    const ButtonOptions box{.halfWidth = 100, .halfHeight = 30};
-    s.live.add(AttachButton(s.game, s.RevealContinue, box, [&s] {
+    const game::ButtonOptions box{.halfWidth = 100, .halfHeight = 30};
+    s.live.add(game::AttachButton(s.game, s.RevealContinue, box, [&s] {
         eng::TweenParams fade;
         fade.time = 300;
         fade.alpha = 0;
@@ -223,4 +223,4 @@ void BuildRevealPanel(ResultsState& s) {
     s.BurstLayer->name = "BurstLayer";
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace game {
+namespace frontend {
 
 ResultsOutcome ClassifyOutcome(double playerOne, double playerTwo, int gamesToWin, const std::string& gameType,
                                double tournament) {
@@ -34,4 +34,4 @@ int PointsScored(double stored) {
 
 double CountUpDelayMs(int award) { return award > 150 ? 10 : 50; }
 
-}  // namespace game
+}  // namespace frontend

@@ -3,7 +3,7 @@
 // ended, and the coins it earns. Pure rules, so the screen and its tests share them.
 #include <string>
 
-namespace game {
+namespace frontend {
 
 struct ResultsOutcome {
     bool over = false;        // one side has won the match
@@ -32,4 +32,4 @@ int PointsScored(double storedGameScore);
 // The count-up's spacing: 50 ms a coin, 10 ms above 150 coins.
 double CountUpDelayMs(int award);
 
-}  // namespace game
+}  // namespace frontend

@@ -7,17 +7,17 @@
 #include "shell/build_settings.h"
 #include "shell/embossed_text.h"
 
-namespace game {
+namespace frontend {
 
 // results_scene.cpp
 std::string Tr(ResultsState& s, const std::string& tag);  // the tag in the screen's language
 
 // results_tally.cpp
-void BuildBackdrop(ResultsState& s);     // court-style backdrop, band, lower block, line, coin counter
-void BuildBoard(ResultsState& s);        // board, labels, score panel, the four character sprites
-void BuildTallyLines(ResultsState& s);   // the game, points, multiplier and total lines
+void BuildBackdrop(ResultsState& s);    // court-style backdrop, band, lower block, line, coin counter
+void BuildBoard(ResultsState& s);       // board, labels, score panel, the four character sprites
+void BuildTallyLines(ResultsState& s);  // the game, points, multiplier and total lines
 void SetLineText(ResultsState::TallyLine& line, const std::string& text);  // re-centred, icon placed again
-void ShowMatchLine(ResultsState& s, const std::string& text);  // the match line shown, the others down 15
+void ShowMatchLine(ResultsState& s, const std::string& text);              // the match line shown, the others down 15
 void StartCountUp(ResultsState& s);
 void ShowCounter(ResultsState& s, int coins);
 void BuildGamesDigits(ResultsState& s);
@@ -35,15 +35,16 @@ void Wobble(ResultsState& s, const eng::ObjectPtr& button);
 eng::Handle GrowInAndWobble(ResultsState& s, const eng::ObjectPtr& button);
 void OpenShake(ResultsState& s, const eng::ObjectPtr& button, std::function<void()> opened);
 // onLast runs at the end of the last coin's flight in place of hiding it.
-void CoinBurst(ResultsState& s, int amount, double x, double y, std::function<void(const eng::ObjectPtr& lastCoin,
-                                                                                 const eng::ObjectPtr& label,
-                                                                                 const eng::ObjectPtr& icon)> onLast = {});
+void CoinBurst(
+    ResultsState& s, int amount, double x, double y,
+    std::function<void(const eng::ObjectPtr& lastCoin, const eng::ObjectPtr& label, const eng::ObjectPtr& icon)>
+        onLast = {});
 void MoveOpponentAway(ResultsState& s);
 
 // results_gift.cpp
-void SetUpGift(ResultsState& s);         // gift state and the (empty) countdown text
+void SetUpGift(ResultsState& s);  // gift state and the (empty) countdown text
 void StartGiftCountdown(ResultsState& s);
-void ShowReadyGift(ResultsState& s);     // at build, when a gift is pending and rewards are allowed
+void ShowReadyGift(ResultsState& s);  // at build, when a gift is pending and rewards are allowed
 
 // results_offer.cpp
 void FindOfferCandidate(ResultsState& s);  // from the stored balance
@@ -65,4 +66,4 @@ void BuildContinueButton(ResultsState& s);
 void LeaveResults(ResultsState& s);
 std::string NextSceneAfterResults(ResultsState& s);
 
-}  // namespace game
+}  // namespace frontend

@@ -12,14 +12,15 @@
 #include "shell/roster.h"
 #include "shell/voices.h"
 
-namespace game {
+namespace frontend {
 
 eng::Handle ResultsState::every(double ms, int times, std::function<void()> fn) {
-    return live.add(engine.timers.performWithDelay(ms, [f = std::move(fn)](const eng::TimerEvent&) { f(); }, times));
+    return live.add(engine.timers.performWithDelay(
+        ms, [f = std::move(fn)](const eng::TimerEvent&) { f(); }, times));
 }
 
 void ResultsState::playEffect(const eng::Sound& sound, int channel, int loops) {
-    PlayEffect(game, SoundOn, sound, channel, loops);
+    game::PlayEffect(game, SoundOn, sound, channel, loops);
 }
 
 int ResultsState::storedCoins() {
@@ -33,13 +34,13 @@ void ResultsState::setCoins(int coins) {
     scores().save();
 }
 
-std::string Tr(ResultsState& s, const std::string& tag) { return GetTranslation(s.LanguageCode, tag); }
+std::string Tr(ResultsState& s, const std::string& tag) { return game::GetTranslation(s.LanguageCode, tag); }
 
 namespace {
 
 int storedCharacter(const eng::Value& v, int fallback) {
     const double d = eng::asNumber(v);
-    return d >= 1 && d <= kCharacterCount && d == std::floor(d) ? static_cast<int>(d) : fallback;
+    return d >= 1 && d <= game::kCharacterCount && d == std::floor(d) ? static_cast<int>(d) : fallback;
 }
 
 void readSettings(ResultsState& s) {
@@ -48,7 +49,7 @@ void readSettings(ResultsState& s) {
     s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
     s.ShowAds = eng::asBool(box.retrieve("ShowAds"));
     s.Difficulty = eng::asNumber(box.retrieve("Difficulty"), 2);
-    s.GamesToWin = GamesToWin(box);
+    s.GamesToWin = game::GamesToWin(box);
     s.CharacterPlay = storedCharacter(box.retrieve("CharacterPlay"), 1);
     s.opCharacter = storedCharacter(box.retrieve("opCharacter"), 2);
     s.LanguageCode = game::LanguageCode(eng::asNumber(box.retrieve("Language"), 1));
@@ -71,22 +72,22 @@ void countMatchWon(ResultsState& s) {
     const double won = std::max(0.0, eng::asNumber(box.retrieve("MatchesWon"))) + 1;
     box.store("MatchesWon", won);
     box.save();
-    UnlockAchievementIfConnected(s, settings::AchMatchWon);
-    if (s.Difficulty == 3) UnlockAchievementIfConnected(s, settings::AchHardMatchWon);
-    if (won > 4) UnlockAchievementIfConnected(s, settings::AchMatchesWon5);
-    if (won > 9) UnlockAchievementIfConnected(s, settings::AchMatchesWon10);
-    if (won > 19) UnlockAchievementIfConnected(s, settings::AchMatchesWon20);
-    if (won > 49) UnlockAchievementIfConnected(s, settings::AchMatchesWon50);
+    UnlockAchievementIfConnected(s, game::settings::AchMatchWon);
+    if (s.Difficulty == 3) UnlockAchievementIfConnected(s, game::settings::AchHardMatchWon);
+    if (won > 4) UnlockAchievementIfConnected(s, game::settings::AchMatchesWon5);
+    if (won > 9) UnlockAchievementIfConnected(s, game::settings::AchMatchesWon10);
+    if (won > 19) UnlockAchievementIfConnected(s, game::settings::AchMatchesWon20);
+    if (won > 49) UnlockAchievementIfConnected(s, game::settings::AchMatchesWon50);
 }
 
 void maybeShowInterstitial(ResultsState& s) {
     if (!eng::asBool(s.scores().retrieve("ShowAds")) || !s.game.ShowInter) return;
-    if (s.engine.random.between(1, 4) == 1) showAd(s.game, "interstitial");
+    if (s.engine.random.between(1, 4) == 1) game::showAd(s.game, "interstitial");
 }
 
 class ResultsScene : public eng::Scene {
 public:
-    explicit ResultsScene(Game& g) : game_(g) {}
+    explicit ResultsScene(game::Game& g) : game_(g) {}
 
     std::shared_ptr<eng::Group> create() override {
         st_ = std::make_unique<ResultsState>(game_, scope);
@@ -95,7 +96,7 @@ public:
         s.Screen->name = "ResultsScreen";
 
         readSettings(s);
-        if (s.ShowAds) showAd(game_, "banner");
+        if (s.ShowAds) game::showAd(game_, "banner");
         BuildBackdrop(s);
         BuildBoard(s);
 
@@ -115,9 +116,9 @@ public:
             }
             s.Tally = CoinTally(game_.Won, s.GameScore, s.outcome, s.GamesToWin);
             SetLineText(s.TotalLine, Tr(s, "TotalWon") + " " + std::to_string(s.Tally));
-            if (s.GameType == "Single") UnlockAchievementIfConnected(s, settings::AchSingleMatchWon);
+            if (s.GameType == "Single") UnlockAchievementIfConnected(s, game::settings::AchSingleMatchWon);
         } else if (s.outcome.lost) {
-            UnlockAchievementIfConnected(s, settings::AchMatchLost);
+            UnlockAchievementIfConnected(s, game::settings::AchMatchLost);
             ShowMatchLine(s, Tr(s, "MatchLost") + " 0 x");
         }
 
@@ -173,12 +174,12 @@ public:
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
     std::unique_ptr<ResultsState> st_;
 };
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeResultsScene(Game& game) { return std::make_unique<ResultsScene>(game); }
+std::unique_ptr<eng::Scene> makeResultsScene(game::Game& game) { return std::make_unique<ResultsScene>(game); }
 
-}  // namespace game
+}  // namespace frontend

@@ -5,8 +5,8 @@
 #include "engine/scene.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
-std::unique_ptr<eng::Scene> makeResultsScene(Game& game);
+std::unique_ptr<eng::Scene> makeResultsScene(game::Game& game);
 
-}  // namespace game
+}  // namespace frontend

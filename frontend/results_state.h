@@ -10,14 +10,14 @@
 #include "frontend/results_outcome.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 struct ResultsState {
-    ResultsState(Game& g, eng::Scope& sceneScope) : game(g), engine(g.engine), sceneScope(sceneScope) {}
+    ResultsState(game::Game& g, eng::Scope& sceneScope) : game(g), engine(g.engine), sceneScope(sceneScope) {}
     ResultsState(const ResultsState&) = delete;
     ResultsState& operator=(const ResultsState&) = delete;
 
-    Game& game;
+    game::Game& game;
     eng::Engine& engine;
     eng::Scope& sceneScope;  // the scene's own: the scene change's retry lives here
     // Every timer, tween and listener the screen starts; LeaveResults stops them all at once, so
@@ -28,7 +28,9 @@ struct ResultsState {
     eng::Box& scores() { return game.scores(); }
     eng::Handle after(double ms, std::function<void()> fn) { return live.add(engine.timers.after(ms, std::move(fn))); }
     eng::Handle every(double ms, int times, std::function<void()> fn);
-    eng::Handle tween(const eng::ObjectPtr& obj, eng::TweenParams p) { return live.add(engine.tweens.to(obj, std::move(p))); }
+    eng::Handle tween(const eng::ObjectPtr& obj, eng::TweenParams p) {
+        return live.add(engine.tweens.to(obj, std::move(p)));
+    }
     void playEffect(const eng::Sound& sound, int channel, int loops = 0);
     // The balance as stored now; every change of `Coins` starts from it.
     int storedCoins();
@@ -88,4 +90,4 @@ struct ResultsState {
     std::shared_ptr<eng::EmbossedText> DancerName;
 };
 
-}  // namespace game
+}  // namespace frontend

@@ -7,7 +7,7 @@
 #include "match/court.h"
 #include "shell/character_sheets.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -23,7 +23,7 @@ std::shared_ptr<eng::Rect> rect(ResultsState& s, const char* name, double x, dou
 
 std::shared_ptr<eng::Sprite> character(ResultsState& s, int number, const char* name, double x, double y,
                                        double timeScale, bool shadow) {
-    auto sp = eng::newSprite(s.Screen.get(), CharacterSheet(number), CharacterSequences());
+    auto sp = eng::newSprite(s.Screen.get(), game::CharacterSheet(number), game::CharacterSequences());
     sp->name = name;
     sp->x = x;
     sp->y = y;
@@ -39,7 +39,7 @@ std::shared_ptr<eng::Sprite> character(ResultsState& s, int number, const char* 
 }
 
 std::shared_ptr<eng::Sprite> digit(ResultsState& s, const char* name, double x, double y, const std::string& seq) {
-    auto sp = eng::newSprite(s.Screen.get(), ScoreDigitSheet(), ScoreDigitSequences());
+    auto sp = eng::newSprite(s.Screen.get(), game::ScoreDigitSheet(), game::ScoreDigitSequences());
     sp->name = name;
     sp->x = x;
     sp->y = y;
@@ -51,7 +51,7 @@ std::shared_ptr<eng::Sprite> digit(ResultsState& s, const char* name, double x, 
 
 ResultsState::TallyLine line(ResultsState& s, const char* name, double y, eng::Color color, bool icon) {
     ResultsState::TallyLine l;
-    l.text = NewEmbossedText(s.Screen.get(), "", icon ? 155 : 160, y, 15);
+    l.text = game::NewEmbossedText(s.Screen.get(), "", icon ? 155 : 160, y, 15);
     l.text->name = name;
     l.text->fill.color = color;
     if (icon) {
@@ -95,7 +95,7 @@ void BuildBackdrop(ResultsState& s) {
 
     s.CoinIcon = eng::newImage(s.Screen.get(), "images/menucoin.png", 45, 65, 20, 20);
     s.CoinIcon->name = "CoinIcon";
-    s.CoinCounter = NewEmbossedText(s.Screen.get(), "", 120, 65, 17, 120, eng::Align::Left);
+    s.CoinCounter = game::NewEmbossedText(s.Screen.get(), "", 120, 65, 17, 120, eng::Align::Left);
     s.CoinCounter->name = "CoinCounter";
     ShowCounter(s, s.storedCoins());
 }
@@ -173,4 +173,4 @@ void BuildGamesDigits(ResultsState& s) {
         d->effect.hue = 20;
 }
 
-}  // namespace game
+}  // namespace frontend

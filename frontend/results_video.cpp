@@ -8,7 +8,7 @@
 #include "shell/mode_start.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -21,8 +21,8 @@ std::string shareMessage(ResultsState& s) {
 void share(ResultsState& s) {
     eng::Services& services = *s.engine.services;
     if (services.share().canShowPopup("share")) {
-        services.share().showPopup("share", {shareMessage(s), {"RovuVudaze.png"},
-                                             {std::string(settings::GameWebPage) + "?game=1"}});
+        services.share().showPopup(
+            "share", {shareMessage(s), {"RovuVudaze.png"}, {std::string(game::settings::GameWebPage) + "?game=1"}});
         return;
     }
     s.live.add(services.alerts().show(
@@ -33,7 +33,7 @@ void share(ResultsState& s) {
 }
 
 void askForVideo(ResultsState& s) {
-    showAd(s.game, RewardedKind);
+    game::showAd(s.game, game::RewardedKind);
     s.VideoRequested = true;
 }
 
@@ -70,8 +70,8 @@ void BuildShareEarnButton(ResultsState& s) {
         eng::newImage(s.Screen.get(), earn ? "images/butearn.png" : "images/butshare.png", 45, 475, 50, 50);
     s.ShareEarnButton->name = earn ? "EarnButton" : "ShareButton";
     // This one has no click of its own.
-    const ButtonOptions box{.halfWidth = 30, .halfHeight = 30, .clickChannel = 0};
-    s.live.add(AttachButton(s.game, s.ShareEarnButton, box, [&s, earn] {
+    const game::ButtonOptions box{.halfWidth = 30, .halfHeight = 30, .clickChannel = 0};
+    s.live.add(game::AttachButton(s.game, s.ShareEarnButton, box, [&s, earn] {
         if (earn)
             askForVideo(s);
         else
@@ -104,9 +104,9 @@ void OnReplayTap(ResultsState& s) {
 void GoAgain(ResultsState& s) {
     if (s.left) return;
     LeaveResults(s);
-    const std::string scene = ReplayLostMatch(s.game);
+    const std::string scene = game::ReplayLostMatch(s.game);
     s.engine.trace.emit("results.rematch", {{"scene", scene}});
-    EnterScene(s.game, s.sceneScope, scene);
+    game::EnterScene(s.game, s.sceneScope, scene);
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -5,7 +5,7 @@
 #include "shell/localized_image.h"
 #include "shell/match_fireworks.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -47,7 +47,7 @@ void ChampionView(ResultsState& s) {
     s.Cup = eng::newImage(s.Screen.get(), "images/cup.png", 200, 220, 100, 120);
     s.Cup->name = "Cup";
     s.Cup->rotation = 15;
-    UnlockAchievementIfConnected(s, settings::AchTournamentWon);
+    UnlockAchievementIfConnected(s, game::settings::AchTournamentWon);
     cupStep(s, true);
 }
 
@@ -58,15 +58,16 @@ void KnockOutView(ResultsState& s) {
     Wobble(s, s.ReplayButton);
     s.replayWobble = s.every(1500, 0, [&s] { Wobble(s, s.ReplayButton); });
     const bool arcade = s.GameType == "Arcade";
-    s.KnockOutText = NewEmbossedText(s.Screen.get(), Tr(s, arcade ? "GameOver" : "KnockedOut") + "\n" + Tr(s, "Rematch"),
-                                 215, 215, 10, 200, eng::Align::Left);
+    s.KnockOutText =
+        game::NewEmbossedText(s.Screen.get(), Tr(s, arcade ? "GameOver" : "KnockedOut") + "\n" + Tr(s, "Rematch"), 215,
+                              215, 10, 200, eng::Align::Left);
     s.KnockOutText->name = "KnockOutText";
     s.RewardsAllowed = false;
     s.ShareOrEarn = 1;
     s.GiftCountdownText->alpha = 0;
     // The button leads back to the mode: the bracket, or the menu after the arcade.
     s.ContinueButton->path = s.ContinueButton->fill.image =
-        LocalizedImage(s.scores(), arcade ? "butcontinue4.png" : "butcontinue3.png");
+        game::LocalizedImage(s.scores(), arcade ? "butcontinue4.png" : "butcontinue3.png");
 }
 
 void PlayOutcomePoses(ResultsState& s) {
@@ -81,8 +82,8 @@ void PlayOutcomePoses(ResultsState& s) {
 
 void StartResultsFireworks(ResultsState& s) {
     s.engine.audio->setVolume(15, 1);
-    s.fireworksTimers = StartFireworks(s.game, s.SoundOn, 15);
+    s.fireworksTimers = game::StartFireworks(s.game, s.SoundOn, 15);
     for (const auto& h : s.fireworksTimers) s.live.add(h);
 }
 
-}  // namespace game
+}  // namespace frontend

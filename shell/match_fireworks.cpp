@@ -11,8 +11,10 @@ FireworksTimers StartFireworks(Game& game, bool soundOn, int channel) {
     if (e.services) e.services->system().setIdleTimer(true);
     if (game.levelGroup) game.levelGroup->alpha = 1;
     FireworksTimers t;
-    t[0] = e.timers.performWithDelay(200, [&game](const eng::TimerEvent&) { ShootFirework(game); }, 30);
-    t[1] = e.timers.performWithDelay(200, [&game](const eng::TimerEvent&) { StartSprayer(game); }, 30);
+    t[0] = e.timers.performWithDelay(
+        200, [&game](const eng::TimerEvent&) { ShootFirework(game); }, 30);
+    t[1] = e.timers.performWithDelay(
+        200, [&game](const eng::TimerEvent&) { StartSprayer(game); }, 30);
     PlayEffect(game, soundOn, game.sounds.fireworksSound, channel);
     return t;
 }

@@ -189,9 +189,10 @@ struct ResultsRun {
 
 // A store as the match scene leaves it after a game of a single match.
 inline json SingleMatchBox(json extra = json::object()) {
-    json b = {{"Difficulty", 2}, {"Roundtime", 2}, {"GameType", "Single"}, {"Coins", 0},   {"GameScore", 4},
-              {"SoundOn", true}, {"MusicOn", true}, {"CharacterPlay", 1},   {"opCharacter", 2}, {"Court", 3},
-              {"StartPres", kClock - 600}};  // a gift opened ten minutes ago: none pending
+    json b = {{"Difficulty", 2},  {"Roundtime", 2},  {"GameType", "Single"},     {"Coins", 0},
+              {"GameScore", 4},   {"SoundOn", true}, {"MusicOn", true},          {"CharacterPlay", 1},
+              {"opCharacter", 2}, {"Court", 3},      {"StartPres", kClock - 600}};  // a gift opened ten minutes ago:
+                                                                                    // none pending
     for (auto& [k, v] : extra.items()) b[k] = v;
     return b;
 }

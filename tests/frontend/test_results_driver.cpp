@@ -1,9 +1,9 @@
 // A whole lost arcade match, headless: the player serves into trouble until the computer takes the
 // game, the results screen's replay button, a video watched to the end, and the same match again
 // with the ladder level restored.
-#include "results_fixture.h"
-
 #include <sstream>
+
+#include "results_fixture.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ std::string serveAgainAndAgain() {
 
 TEST(ResultsDriver, WatchedVideoReplaysTheLostArcadeMatch) {
     // Level 3 of the ladder in a one-game match: the loss ends it and the match scene counts level 4.
-    const json box = {{"Difficulty", 2},     {"Roundtime", 1},   {"GameType", "Arcade"}, {"Arcade", 3},
-                      {"SoundOn", true},     {"MusicOn", true}, {"CharacterPlay", 1},    {"opCharacter", 7},
-                      {"StartPres", kClock - 60}};
+    const json box = {{"Difficulty", 2},    {"Roundtime", 1},   {"GameType", "Arcade"},
+                      {"Arcade", 3},        {"SoundOn", true},  {"MusicOn", true},
+                      {"CharacterPlay", 1}, {"opCharacter", 7}, {"StartPres", kClock - 60}};
     ResultsRun r(box, {}, {{"video", "complete"}}, 3);
     r.startMatch("game");
     const auto onResults = [&r] { return r.scenes().size() >= 3; };

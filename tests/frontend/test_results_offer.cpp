@@ -1,7 +1,6 @@
 // The unlock offer after a finished match: shown once the balance reaches the lowest locked
 // character's price, paid and revealed when opened.
 #include "results_fixture.h"
-
 #include "shell/build_settings.h"
 
 namespace {
@@ -24,11 +23,15 @@ TEST(ResultsOffer, OfferFollowsTheCountUpWhenTheBalanceReachesThePrice) {
         Games games;
         std::string picture;  // "" for no offer
     } cases[] = {
-        {"exactly 200 after the award", unlockedUpTo(2, {{"Coins", 200 - kMatchAward}}), {2, 0, true},
+        {"exactly 200 after the award",
+         unlockedUpTo(2, {{"Coins", 200 - kMatchAward}}),
+         {2, 0, true},
          "images/butcharacter200.png"},
         {"one coin short", unlockedUpTo(2, {{"Coins", 199 - kMatchAward}}), {2, 0, true}, ""},
         {"the match not over", unlockedUpTo(2, {{"Coins", 5000}}), {1, 0, true}, ""},
-        {"the first special character", unlockedUpTo(20, {{"Coins", 2000}}), {2, 0, true},
+        {"the first special character",
+         unlockedUpTo(20, {{"Coins", 2000}}),
+         {2, 0, true},
          "images/butcharacter2000.png"},
         {"all thirty unlocked", unlockedUpTo(30, {{"Coins", 99999}}), {2, 0, true}, ""},
     };
@@ -54,7 +57,7 @@ TEST(ResultsOffer, OpeningPaysUnlocksSelectsAndReveals) {
     r.runUntil(kMatchAward * 50 + 1200);
     r.pressRightButton();
     EXPECT_EQ(r.stored("Coins"), 2100 + kMatchAward);  // paid when the opening ends
-    r.runMs(1800);  // the opening, then the panel and the dancer growing in
+    r.runMs(1800);                                     // the opening, then the panel and the dancer growing in
     EXPECT_EQ(r.stored("Coins"), 2100 + kMatchAward - 2000);
     EXPECT_EQ(r.box().retrieve("Character21"), eng::Value(true));
     EXPECT_EQ(r.stored("Character"), 21);
@@ -86,7 +89,7 @@ TEST(ResultsOffer, LeavingWhileTheUnlockOpensStillPaysOnce) {
     r.runUntil(kMatchAward * 50 + 1200);
     r.pressRightButton();
     r.runMs(100);
-    r.pressContinue();  // still fading out: it takes the touch
+    r.pressContinue();                                      // still fading out: it takes the touch
     EXPECT_EQ(r.stored("Coins"), 500 + kMatchAward - 200);  // paid before the scene changes
     EXPECT_EQ(r.box().retrieve("Character3"), eng::Value(true));
     r.runMs(3000);

@@ -19,7 +19,10 @@ TEST(ResultsRouting, ContinueLeadsOnForEveryOutcome) {
         {"single match lost", {1, 2, false}, {}, "menu", true},
         {"tournament match won", {2, 0, true}, {{"GameType", "Tournament"}, {"Tournament", 3}}, "tournament", true},
         {"tournament champion", {2, 0, true}, {{"GameType", "Tournament"}, {"Tournament", 5}}, "tournament", true},
-        {"knocked out of a tournament", {0, 2, false}, {{"GameType", "Tournament"}, {"Tournament", 5}}, "tournament",
+        {"knocked out of a tournament",
+         {0, 2, false},
+         {{"GameType", "Tournament"}, {"Tournament", 5}},
+         "tournament",
          true},
         {"arcade match won", {2, 0, true}, {{"GameType", "Arcade"}, {"Arcade", 3}}, "arcade", true},
         {"knocked out of the arcade", {0, 2, false}, {{"GameType", "Arcade"}, {"Arcade", 3}}, "menu", true},
@@ -90,12 +93,21 @@ TEST(ResultsRouting, LeavingEarlyNeitherCreatesNorLosesCoins) {
         const char* what;
         bool giftDue;
         std::function<void(ResultsRun&)> before;  // what the player does first
-        int expected;                              // coins once the next scene is in
+        int expected;                             // coins once the next scene is in
     } cases[] = {
         {"during the count-up", false, [](ResultsRun& r) { r.runMs(300); }, 1000 + 24},
-        {"during the gift's opening", true, [](ResultsRun& r) { r.runMs(1200); r.pressRightButton(); r.runMs(500); },
+        {"during the gift's opening", true,
+         [](ResultsRun& r) {
+             r.runMs(1200);
+             r.pressRightButton();
+             r.runMs(500);
+         },
          1000 + 24 + 200},
-        {"right after the gift's tap", true, [](ResultsRun& r) { r.runMs(1200); r.pressRightButton(); },
+        {"right after the gift's tap", true,
+         [](ResultsRun& r) {
+             r.runMs(1200);
+             r.pressRightButton();
+         },
          1000 + 24 + 200},
     };
     for (const auto& c : cases) {

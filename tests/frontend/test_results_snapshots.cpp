@@ -1,7 +1,7 @@
 // Each outcome view rendered to a PNG (in $SKELVANE_SNAPSHOT_DIR, else the temp dir) for a look.
-#include "results_fixture.h"
-
 #include <cstdlib>
+
+#include "results_fixture.h"
 
 namespace {
 
@@ -27,7 +27,14 @@ TEST(ResultsSnapshots, EveryOutcomeViewRenders) {
         {"knocked_out_tournament.png", {0, 2, false}, {{"GameType", "Tournament"}, {"Tournament", 5}}, 1500, {}},
         {"gift_ready.png", {1, 0, true}, {{"StartPres", "none"}}, 1500, {}},
         {"offer.png", {2, 0, true}, {{"Coins", 400}}, 3500, {}},
-        {"reveal.png", {2, 0, true}, {{"Coins", 400}}, 3000, [](ResultsRun& r) { r.pressRightButton(); r.runMs(2500); }},
+        {"reveal.png",
+         {2, 0, true},
+         {{"Coins", 400}},
+         3000,
+         [](ResultsRun& r) {
+             r.pressRightButton();
+             r.runMs(2500);
+         }},
     };
     for (const auto& v : views) {
         SCOPED_TRACE(v.file);

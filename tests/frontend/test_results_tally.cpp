@@ -1,9 +1,7 @@
 // The coin tally: credited and saved at build, counted up on screen, with the match's outcome.
-#include "results_fixture.h"
-
-#include "shell/build_settings.h"
-
 #include "frontend/results_outcome.h"
+#include "results_fixture.h"
+#include "shell/build_settings.h"
 
 namespace {
 
@@ -21,13 +19,25 @@ TEST(ResultsTally, AwardCreditedAtBuildAndCountedUp) {
         {"lost game, no points, match on", {0, 1, false}, {{"GameScore", 0}}, 0, 0, ""},
         {"game won to love at difficulty 2", {1, 0, true}, {}, 14, 50, ""},
         {"game won to love at difficulty 3", {1, 0, true}, {{"Difficulty", 3}}, 28, 50, ""},
-        {"match won in three", {3, 1, true}, {{"Roundtime", 3}, {"GameScore", 5}, {"Difficulty", 3}}, 90, 50,
+        {"match won in three",
+         {3, 1, true},
+         {{"Roundtime", 3}, {"GameScore", 5}, {"Difficulty", 3}},
+         90,
+         50,
          "MATCH WINNER 30 x"},
         {"match lost", {0, 2, false}, {{"GameScore", 2}}, 2, 50, "MATCH LOST 0 x"},
-        {"won tournament final", {2, 0, true},
-         {{"GameType", "Tournament"}, {"Tournament", 5}, {"Difficulty", 3}}, 428, 10, "SKELVANE CHAMPION 200 x"},
-        {"damaged difficulty and points count as the defaults", {1, 0, true},
-         {{"Difficulty", "hard"}, {"GameScore", -40}}, 10, 50, ""},
+        {"won tournament final",
+         {2, 0, true},
+         {{"GameType", "Tournament"}, {"Tournament", 5}, {"Difficulty", 3}},
+         428,
+         10,
+         "SKELVANE CHAMPION 200 x"},
+        {"damaged difficulty and points count as the defaults",
+         {1, 0, true},
+         {{"Difficulty", "hard"}, {"GameScore", -40}},
+         10,
+         50,
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,12 +73,13 @@ TEST(ResultsTally, AwardCreditedAtBuildAndCountedUp) {
 }
 
 TEST(ResultsTally, CountUpSpacingChangesAbove150Coins) {
-    EXPECT_EQ(game::CountUpDelayMs(150), 50);
-    EXPECT_EQ(game::CountUpDelayMs(151), 10);
+    EXPECT_EQ(frontend::CountUpDelayMs(150), 50);
+    EXPECT_EQ(frontend::CountUpDelayMs(151), 10);
 }
 
 TEST(ResultsTally, GameThenMatchWonToLoveMakes14Then48) {
-    const std::string dir = (std::filesystem::temp_directory_path() / ("skelvane_results_two_" + std::to_string(::getpid()))).string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("skelvane_results_two_" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/scores.json") << SingleMatchBox().dump();
@@ -100,9 +111,14 @@ TEST(ResultsTally, WonMatchCountsAndUnlocksAchievements) {
         std::vector<std::string> achievements;
     } cases[] = {
         {{}, 0, {game::settings::AchSingleMatchWon, game::settings::AchMatchWon}},
-        {{{"Difficulty", 3}}, 4, {game::settings::AchSingleMatchWon, game::settings::AchMatchWon, game::settings::AchHardMatchWon, game::settings::AchMatchesWon5}},
-        {{{"GameType", "Tournament"}, {"Tournament", 5}}, 49,
-         {game::settings::AchTournamentWon, game::settings::AchMatchWon, game::settings::AchMatchesWon5, game::settings::AchMatchesWon10, game::settings::AchMatchesWon20, game::settings::AchMatchesWon50}},
+        {{{"Difficulty", 3}},
+         4,
+         {game::settings::AchSingleMatchWon, game::settings::AchMatchWon, game::settings::AchHardMatchWon,
+          game::settings::AchMatchesWon5}},
+        {{{"GameType", "Tournament"}, {"Tournament", 5}},
+         49,
+         {game::settings::AchTournamentWon, game::settings::AchMatchWon, game::settings::AchMatchesWon5,
+          game::settings::AchMatchesWon10, game::settings::AchMatchesWon20, game::settings::AchMatchesWon50}},
     };
     for (const auto& c : cases) {
         json box = SingleMatchBox(c.box);

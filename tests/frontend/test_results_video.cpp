@@ -18,22 +18,31 @@ uint64_t seedWith(bool earn) {
 }
 
 TEST(ResultsVideo, WatchedVideoPaysOnceAVisit) {
-    ResultsRun r(SingleMatchBox({{"Coins", 100}}), {1, 0, true}, {{"video", "complete"}}, seedWith(true));
+    // 100 coins counted over 5 s: the video ends in the middle of the count-up.
+    ResultsRun r(SingleMatchBox({{"Coins", 100}, {"GameScore", 90}}), {1, 0, true}, {{"video", "complete"}},
+                 seedWith(true));
     r.start();
     r.runMs(100);
     r.pressShareOrEarn();
     r.runMs(2500);
-    const double paid = r.stored("Coins") - 100 - 14;
+    const double paid = r.stored("Coins") - 100 - 100;
     EXPECT_GE(paid, 20);
     EXPECT_LE(paid, 50);
     EXPECT_FALSE(r.shown("EarnButton"));
-    EXPECT_EQ(r.text("CoinCounter"), std::to_string(int(r.stored("Coins"))));  // jumped to the balance
+    // The counter jumped to the balance, and the remaining ticks leave it there.
+    const std::string balance = std::to_string(static_cast<int>(r.stored("Coins")));
+    EXPECT_EQ(r.text("CoinCounter"), balance);
+    EXPECT_EQ(r.played(10).size(), 1u);
+    EXPECT_TRUE(r.stopped(10));
+    r.runUntil(5100);
+    EXPECT_EQ(r.text("CoinCounter"), balance);
+    EXPECT_EQ(r.text("TotalLine"), "TOTAL WON 100");
     // Later completion reports pay nothing more.
     for (int i = 0; i < 3; ++i) {
         r.game->AllowMyCoins = true;
         r.runMs(100);
     }
-    EXPECT_EQ(r.stored("Coins"), 100 + 14 + paid);
+    EXPECT_EQ(r.stored("Coins"), 100 + 100 + paid);
     EXPECT_EQ(r.of("results.video").size(), 1u);
 }
 
