@@ -125,3 +125,33 @@ TEST(ResultsRouting, LeavingEarlyNeitherCreatesNorLosesCoins) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace resultstest;
+
+int interstitialsOver12Visits(bool loaded, bool showAds) {
+    int shown = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        ResultsRun r(SingleMatchBox({{"ShowAds", showAds}}), {1, 0, true}, {}, seed);
+        r.start();
+        // The next visit, once the network has had time to load one (or not).
+        r.runMs(200);
+        r.game->ShowInter = loaded;
+        r.engine->scenes->gotoScene("continue", eng::Transition::None);
+        r.runMs(100);
+        for (const auto& e : r.of("ads.show"))
+            if (e["kind"] == "interstitial") ++shown;
+    }
+    return shown;
+}
+
+TEST(ResultsRouting, InterstitialOnceInAFewVisitsOnceOneHasLoaded) {
+    const int shown = interstitialsOver12Visits(true, true);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 12);
+    EXPECT_EQ(interstitialsOver12Visits(false, true), 0);
+    EXPECT_EQ(interstitialsOver12Visits(true, false), 0);
+}
+
+}  // namespace
