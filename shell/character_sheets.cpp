@@ -20,15 +20,6 @@ std::vector<eng::Sequence> CharacterSequences(double hitMs) {
     };
 }
 
-eng::ImageSheet DanceSheet(int character) {
-    const int n = character >= 1 && character <= kCharacterCount ? character : 1;
-    return {"images/dance" + std::to_string(n) + ".png", 400, 260, 9};
-}
-
-std::vector<eng::Sequence> DanceSequences() {
-    return {{"still", {1}, 500, 0}, {"jump", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 450, 0}};
-}
-
 eng::ImageSheet ScoreDigitSheet() { return {"images/numbersscore.png", 50, 50, 16}; }
 
 std::vector<eng::Sequence> ScoreDigitSequences() {

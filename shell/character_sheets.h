@@ -1,6 +1,6 @@
 #pragma once
 // The image sheets the screens draw the characters and the scoreboard digits from: a character's
-// court sheet and dance sheet with their sequences, and the number sheet.
+// court sheet with its sequences, and the number sheet.
 #include <vector>
 
 #include "engine/display.h"
@@ -12,10 +12,6 @@ namespace game {
 eng::ImageSheet CharacterSheet(int character);
 // "idle", "lose", "win", the two runs and the two hits (hitMs: the length of a hit).
 std::vector<eng::Sequence> CharacterSequences(double hitMs = 180);
-
-// The dance sheet images/dance<n>.png: 9 frames of 400 × 260, with "still" and the looping "jump".
-eng::ImageSheet DanceSheet(int character);
-std::vector<eng::Sequence> DanceSequences();
 
 // The number sheet images/numbersscore.png: 16 frames of 50 × 50, one a sequence: "0" to "9", "-", ":", "A",
 // "I", "P" and "nil".
