@@ -10,7 +10,7 @@ game::SceneTable GameScenes() {
     game::SceneTable t;
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
-    t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
+    t["menu"] = [](game::Game& g) { return frontend::makeMenuStandIn(g); };
     t["continue"] = [](game::Game& g) { return frontend::makeResultsScene(g); };
     return t;
 }

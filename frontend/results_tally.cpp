@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "frontend/results_parts.h"
-#include "match/court.h"
+#include "court/court_look.h"
 #include "shell/character_sheets.h"
 
 namespace frontend {
 
 namespace {
-
-eng::Color rgb(double r, double g, double b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
 
 std::shared_ptr<eng::Rect> rect(ResultsState& s, const char* name, double x, double y, double w, double h,
                                 eng::Color color) {
@@ -81,16 +79,10 @@ void countUpTick(ResultsState& s, int k) {
 }  // namespace
 
 void BuildBackdrop(ResultsState& s) {
-    const match::CourtStyle& st = match::CourtStyleFor(s.Court);
-    rect(s, "Backdrop1", 160, 240, 1000, 1000, rgb(st.r, st.g, st.b));
-    auto pattern = rect(s, "Backdrop2", 160, 240, 1000, 1000, rgb(st.r, st.g, st.b));
-    pattern->fill.type = eng::Paint::Type::Image;
-    pattern->fill.image = std::string("images/") + st.pattern;
-    pattern->fill.repeat = true;
-    pattern->fill.scaleX = pattern->fill.scaleY = 0.4;
-    pattern->alpha = 0.04;
-    rect(s, "Band", 160, 220, 800, 50, rgb(st.r3, st.g3, st.b3));
-    rect(s, "LowerBlock", 160, 540, 800, 600, rgb(st.r2, st.g2, st.b2));
+    const court::CourtStyle& st = court::CourtStyleFor(s.Court);
+    court::BuildBackdrop(s.Screen.get(), st);
+    rect(s, "Band", 160, 220, 800, 50, court::StyleColor(st.r3, st.g3, st.b3));
+    rect(s, "LowerBlock", 160, 540, 800, 600, court::StyleColor(st.r2, st.g2, st.b2));
     rect(s, "Line", 160, 240, 800, 10, {1, 1, 1, 1});
 
     s.CoinIcon = eng::newImage(s.Screen.get(), "images/menucoin.png", 45, 65, 20, 20);
@@ -118,12 +110,12 @@ void BuildBoard(ResultsState& s) {
 }
 
 void BuildTallyLines(ResultsState& s) {
-    const eng::Color yellow = rgb(255, 255, 102), white{1, 1, 1, 1};
+    const eng::Color yellow{1, 1, 102 / 255.0, 1}, white{1, 1, 1, 1};
     s.MatchLine = line(s, "MatchLine", 295, yellow, true);
     s.MatchLine.text->isVisible = s.MatchLine.icon->isVisible = false;
     s.GameLine = line(s, "GameLine", 310, white, true);
     s.PointsLine = line(s, "PointsLine", 340, white, true);
-    s.MultiplierLine = line(s, "MultiplierLine", 370, rgb(155, 255, 255), false);
+    s.MultiplierLine = line(s, "MultiplierLine", 370, eng::Color{155 / 255.0, 1, 1, 1}, false);
     s.TotalLine = line(s, "TotalLine", 400, yellow, true);
 
     SetLineText(s.GameLine, s.game.Won ? Tr(s, "GameWon") + " 10 x" : Tr(s, "GameLost") + " 0 x");

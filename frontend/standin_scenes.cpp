@@ -8,7 +8,7 @@
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -31,7 +31,7 @@ std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& titl
 
 class MenuStandIn : public eng::Scene {
 public:
-    explicit MenuStandIn(Game& g) : game_(g) {}
+    explicit MenuStandIn(game::Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
         StartMenuMusic(game_, true);
         ChoosePlayCharacter(game_);  // the mode buttons keep the character the menu chose
@@ -44,12 +44,12 @@ public:
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
     bool started_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeMenuStandIn(Game& game) { return std::make_unique<MenuStandIn>(game); }
+std::unique_ptr<eng::Scene> makeMenuStandIn(game::Game& game) { return std::make_unique<MenuStandIn>(game); }
 
-}  // namespace game
+}  // namespace frontend

@@ -6,9 +6,9 @@
 #include "engine/scene.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 // "menu": starts a single match when tapped.
-std::unique_ptr<eng::Scene> makeMenuStandIn(Game& game);
+std::unique_ptr<eng::Scene> makeMenuStandIn(game::Game& game);
 
-}  // namespace game
+}  // namespace frontend

@@ -1,7 +1,7 @@
 // The menu stand-in: a match can be started from the menu.
 #include <gtest/gtest.h>
 
-#include "../shell/shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
