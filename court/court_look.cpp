@@ -50,17 +50,15 @@ void RotateCourt(CourtState& s) {
     box.save();
 }
 
-eng::Color StyleColor(double r, double g, double b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
+static eng::Color rgb(double r, double g, double b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
 
-static eng::Color rgb(double r, double g, double b) { return StyleColor(r, g, b); }
-
-std::array<std::shared_ptr<eng::Rect>, 2> BuildBackdrop(eng::Group* parent, const CourtStyle& st) {
-    auto solid = eng::newRect(parent, 160, 240, 1000, 1000);
+std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const CourtStyle& st) {
+    auto solid = eng::newRect(&parent, 160, 240, 1000, 1000);
     solid->name = "Backdrop1";
     solid->fill.color = rgb(st.r, st.g, st.b);
 
     // The pattern tiles in squares of 0.4 of the rectangle, corrected by its aspect ratio.
-    auto pattern = eng::newRect(parent, 160, 240, 1000, 1000);
+    auto pattern = eng::newRect(&parent, 160, 240, 1000, 1000);
     pattern->name = "Backdrop2";
     pattern->fill.type = eng::Paint::Type::Image;
     pattern->fill.image = std::string("images/") + st.pattern;
@@ -77,7 +75,8 @@ std::array<std::shared_ptr<eng::Rect>, 2> BuildBackdrop(eng::Group* parent, cons
 void BuildBackdropAndShapes(CourtState& s) {
     const CourtStyle& st = CourtStyleFor(s.Court);
     auto* court = s.CourtGroup.get();
-    const auto backdrop = BuildBackdrop(court, st);
+
+    const auto backdrop = NewBackdrop(*court, st);
     s.Backdrop[1] = backdrop[0];
     s.Backdrop[2] = backdrop[1];
 

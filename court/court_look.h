@@ -33,13 +33,9 @@ int NextCourt(const eng::Value& stored, double round);
 // Reads, advances (at `Round` 1), stores and saves `Court`; sets s.Court.
 void RotateCourt(CourtState& s);
 
-// A style's colour (0 to 255) as a display colour.
-eng::Color StyleColor(double r, double g, double b);
-
-// The backdrop of a style into parent, bottom first: a 1000 × 1000 rectangle in its colour and
-// one filled with its repeating pattern at alpha 0.04, both centred on the canvas. The results
-// screens stand on the same backdrop as the court.
-std::array<std::shared_ptr<eng::Rect>, 2> BuildBackdrop(eng::Group* parent, const CourtStyle& style);
+// The backdrop of a style into parent, centred on (160, 240): the solid colour and over it the
+// faint repeating pattern.
+std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const CourtStyle& st);
 
 // Into CourtGroup, bottom first: Backdrop [1] and [2], CourtShapes [1] to [3].
 void BuildBackdropAndShapes(CourtState& s);

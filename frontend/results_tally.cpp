@@ -11,6 +11,8 @@ namespace frontend {
 
 namespace {
 
+eng::Color rgb(double r, double g, double b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
+
 std::shared_ptr<eng::Rect> rect(ResultsState& s, const char* name, double x, double y, double w, double h,
                                 eng::Color color) {
     auto r = eng::newRect(s.Screen.get(), x, y, w, h);
@@ -80,9 +82,9 @@ void countUpTick(ResultsState& s, int k) {
 
 void BuildBackdrop(ResultsState& s) {
     const court::CourtStyle& st = court::CourtStyleFor(s.Court);
-    court::BuildBackdrop(s.Screen.get(), st);
-    rect(s, "Band", 160, 220, 800, 50, court::StyleColor(st.r3, st.g3, st.b3));
-    rect(s, "LowerBlock", 160, 540, 800, 600, court::StyleColor(st.r2, st.g2, st.b2));
+    court::NewBackdrop(*s.Screen, st);
+    rect(s, "Band", 160, 220, 800, 50, rgb(st.r3, st.g3, st.b3));
+    rect(s, "LowerBlock", 160, 540, 800, 600, rgb(st.r2, st.g2, st.b2));
     rect(s, "Line", 160, 240, 800, 10, {1, 1, 1, 1});
 
     s.CoinIcon = eng::newImage(s.Screen.get(), "images/menucoin.png", 45, 65, 20, 20);
