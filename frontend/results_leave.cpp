@@ -21,7 +21,9 @@ void BuildContinueButton(ResultsState& s) {
     s.ContinueButton =
         eng::newImage(s.Screen.get(), game::LocalizedImage(s.scores(), "butcontinue.png"), 200, 475, 200, 50);
     s.ContinueButton->name = "ContinueButton";
-    const game::ButtonOptions box{.halfWidth = 100, .halfHeight = 30};
+    game::ButtonOptions box;
+    box.halfWidth = 100;
+    box.halfHeight = 30;
     s.live.add(game::AttachButton(s.game, s.ContinueButton, box, [&s] {
         if (s.left) return;
         LeaveResults(s);

@@ -217,7 +217,9 @@ void BuildRevealPanel(ResultsState& s) {
     }
     s.RevealContinue = eng::newImage(panel, game::LocalizedImage(s.scores(), "butcontinue.png"), 160, 360, 160, 40);
     s.RevealContinue->name = "RevealContinue";
-    const game::ButtonOptions box{.halfWidth = 100, .halfHeight = 30};
+    game::ButtonOptions box;
+    box.halfWidth = 100;
+    box.halfHeight = 30;
     s.live.add(game::AttachButton(s.game, s.RevealContinue, box, [&s] {
         eng::TweenParams fade;
         fade.time = 300;

@@ -70,7 +70,9 @@ void BuildShareEarnButton(ResultsState& s) {
         eng::newImage(s.Screen.get(), earn ? "images/butearn.png" : "images/butshare.png", 45, 475, 50, 50);
     s.ShareEarnButton->name = earn ? "EarnButton" : "ShareButton";
     // This one has no click of its own.
-    const game::ButtonOptions box{.halfWidth = 30, .halfHeight = 30, .clickChannel = 0};
+    game::ButtonOptions box;
+    box.halfWidth = box.halfHeight = 30;
+    box.clickChannel = 0;
     s.live.add(game::AttachButton(s.game, s.ShareEarnButton, box, [&s, earn] {
         if (earn)
             askForVideo(s);
