@@ -13,4 +13,10 @@ inline constexpr const char* MoreGamesPageUrl = "https://www.vortelk.com/apps/an
 inline constexpr const char* MoreGamesLinkScheme = "mirvak:";
 inline constexpr const char* StorePagePrefix = "market://details?id=com.vortelk.";
 
+// Game-services achievement identifiers.
+inline constexpr const char* AchCharacterUnlocked = "ach-character-unlocked";
+inline constexpr const char* AchSpecialUnlocked = "ach-special-unlocked";
+inline constexpr const char* AchAllUnlocked = "ach-all-unlocked";
+inline constexpr const char* AchArcadeComplete = "ach-arcade-complete";
+
 }  // namespace game::settings

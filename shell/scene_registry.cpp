@@ -14,6 +14,8 @@
 #if __has_include("frontend/standin_scenes.h")
 #include "frontend/standin_scenes.h"
 #define SKELVANE_HAS_FRONTEND_STANDINS 1
+#include "frontend/arcade_scene.h"
+#include "frontend/tournament_scene.h"
 #endif
 
 namespace game {
@@ -37,6 +39,9 @@ std::map<std::string, SceneFactory> factories() {
 #ifdef SKELVANE_HAS_FRONTEND_STANDINS
     f["menu"] = [](Game& g) { return makeMenuStandIn(g); };
     f["continue"] = [](Game& g) { return makeResultsStandIn(g); };
+    f["arcade"] = [](Game& g) { return makeArcadeScene(g); };
+    f["tournament"] = [](Game& g) { return makeTournamentScene(g); };
+    f["startnewt"] = [](Game& g) { return makeStartNewTournamentScene(g); };
 #endif
     return f;
 }

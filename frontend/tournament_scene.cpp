@@ -1,0 +1,159 @@
+#include "frontend/tournament_scene.h"
+
+#include <optional>
+
+#include "engine/engine.h"
+#include "engine/services.h"
+#include "frontend/bracket_layout.h"
+#include "frontend/bracket_motion.h"
+#include "frontend/bracket_view.h"
+#include "frontend/champion_view.h"
+#include "frontend/interim_button.h"
+#include "frontend/menu_music.h"
+#include "frontend/tournament_record.h"
+#include "frontend/turning_rays.h"
+#include "shell/back_key.h"
+#include "shell/roster.h"
+#include "shell/scene_registry.h"
+
+namespace game {
+
+namespace {
+
+class TournamentScene : public eng::Scene {
+public:
+    explicit TournamentScene(Game& g) : game_(g) {}
+
+    std::shared_ptr<eng::Group> create() override {
+        auto root = eng::newGroup();
+        bracket_ = eng::newGroup();
+        bracket_->name = "BracketGroup";
+        const auto columns = NewColumnGroups(bracket_.get());
+
+        eng::Box& box = game_.scores();
+        soundOn_ = eng::asBool(box.retrieve("SoundOn"));
+        code_ = LanguageCode(eng::asNumber(box.retrieve("Language")));
+        StartMenuMusic(game_, false);
+
+        // A damaged record is drawn afresh, like an absent one.
+        std::optional<TournamentBracket> stored = ReadTournament(box);
+        record_ = stored ? *stored : DrawTournament(game_);
+        const int stage = record_.stage;
+        const bool over = stage == kTournamentOver;
+
+        motion_ = std::make_unique<BracketMotion>(game_.engine, scope, bracket_, stage);
+
+        auto background = eng::newRect(root.get(), 160, 240, 1000, 1000);
+        background->name = "background";
+        background->fill.color = {0, 140 / 255.0, 1, 1};
+
+        auto label = eng::newEmbossedText(bracket_.get(), GetTranslation(code_, StageLabelTag(stage)), 160,
+                                          over ? 360 : 450, 14, true, 120, eng::Align::Center);
+        label->name = "stageLabel";
+        DrawColumns(columns, BracketColumns(stage, record_.stages));
+        rays_ = std::make_unique<TurningRays>(game_.engine, bracket_.get(), 160, 230, 170);
+        if (over) {
+            const int champion = record_.stages[kTournamentOver - 1].front();
+            DrawChampion(bracket_.get(), champion, champion == record_.stages[0].front());
+        }
+        NewCup(game_.engine, scope, bracket_.get(), over);
+        eng::newImage(bracket_.get(), "images/titlet.png", 160, 130, 170 / 1.5, 100 / 1.5)->name = "titleImage";
+
+        auto play = eng::newImage(root.get(), "images/butplayb.png", 160, over ? 3390 : 390, 90, 90);
+        play->name = "playButton";
+        motion_->fadeInPlay(play);
+        auto back = eng::newImage(root.get(), "images/butback.png", 50, 70, 40, 40);
+        back->name = "backButton";
+        auto newTournament = eng::newImage(root.get(), "images/" + code_ + "/butt.png", 220, 70, 160, 40);
+        newTournament->name = "newTournamentButton";
+        auto dragArea = eng::newRect(root.get(), 160, 280, 800, 340);
+        dragArea->name = "DragArea";
+        dragArea->alpha = 0.01;
+        root->insert(bracket_);
+
+        AttachButton(game_, scope, newTournament, {80, 25, 4, soundOn_, {}}, [this] { askForNewTournament(); });
+        AttachButton(game_, scope, back, {25, 25, 4, soundOn_, {}}, [this] { leave("menu"); });
+        AttachButton(game_, scope, play, {50, 50, 4, soundOn_, [this](bool held) { playHeld_ = held; }},
+                     [this] { startMatch(); });
+        scope.add(game_.engine.timers.after(1000, [this, dragArea] {
+            motion_->attachDrag(dragArea, [this] { return playHeld_; });
+        }));
+        SetBackAction(game_, scope, [this] { leave("menu"); });
+        return root;
+    }
+
+private:
+    void leave(const std::string& scene) {
+        if (leaving_) return;  // one scene change, whatever else is pressed meanwhile
+        leaving_ = true;
+        EnterScene(game_, scope, scene);
+    }
+
+    void askForNewTournament() {
+        if (leaving_) return;
+        scope.add(game_.engine.services->alerts().show(
+            GetTranslation(code_, "StartNewT"), GetTranslation(code_, "StartNewTxt"), {"OK", "Cancel"},
+            [this](const eng::AlertEvent& e) {
+                if (e.action != "clicked" || e.index != 1 || leaving_) return;
+                eng::Box& box = game_.scores();
+                box.store("Tournament", eng::Value{});
+                box.save();
+                leave("startnewt");
+            }));
+    }
+
+    void startMatch() {
+        eng::Box& box = game_.scores();
+        const double stage = eng::asNumber(box.retrieve("Tournament"));
+        if (leaving_ || stage != record_.stage || stage >= kTournamentOver) return;
+        game_.engine.audio->fadeOut(1, 1500);
+        // The tournament's own player, whatever the menu has selected since the draw.
+        box.store("CharacterPlay", static_cast<double>(record_.stages[0][0]));
+        box.store("opCharacter", static_cast<double>(record_.stages[record_.stage - 1][1]));
+        box.save();
+        game_.Round = 1;
+        game_.PlayerOne = 0;
+        game_.PlayerTwo = 0;
+        box.store("GameType", std::string("Tournament"));
+        box.save();
+        leave("game" + eng::asText(box.retrieve("ControlType")));
+    }
+
+    Game& game_;
+    bool soundOn_ = true, leaving_ = false, playHeld_ = false;
+    std::string code_;
+    TournamentBracket record_;
+    std::shared_ptr<eng::Group> bracket_;
+    std::unique_ptr<BracketMotion> motion_;
+    std::unique_ptr<TurningRays> rays_;
+};
+
+class StartNewTournamentScene : public eng::Scene {
+public:
+    explicit StartNewTournamentScene(Game& g) : game_(g) {}
+
+    std::shared_ptr<eng::Group> create() override {
+        auto root = eng::newGroup();
+        eng::newRect(root.get(), 160, 240, 1000, 1000)->name = "white";
+        eng::Box& box = game_.scores();
+        box.store("CharacterPlay", 0.0);
+        box.save();
+        // The tournament screen's back action would still sit in the slot and enter "menu" while this
+        // pause enters "tournament": the key does nothing here, so only one change ever happens.
+        SetBackAction(game_, scope, [] {});
+        scope.add(game_.engine.timers.after(500, [this] { EnterScene(game_, scope, "tournament"); }));
+        return root;
+    }
+
+private:
+    Game& game_;
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> makeTournamentScene(Game& game) { return std::make_unique<TournamentScene>(game); }
+std::unique_ptr<eng::Scene> makeStartNewTournamentScene(Game& game) {
+    return std::make_unique<StartNewTournamentScene>(game);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+#include "engine/scene.h"
+#include "shell/game.h"
+
+namespace game {
+
+// "tournament": the 16-player bracket, the player's next match, and the champion once it is over.
+std::unique_ptr<eng::Scene> makeTournamentScene(Game& game);
+
+// "startnewt": the short white pause between giving up a tournament and the next draw.
+std::unique_ptr<eng::Scene> makeStartNewTournamentScene(Game& game);
+
+}  // namespace game
