@@ -63,9 +63,7 @@ ArcadeLadder BuildArcadeLadder(Game& game) {
         }
     ladder.entries[kLadderSize - 1] = boss;
 
-    std::string text;
-    for (int k = 0; k < kLadderSize; ++k) text += (k ? "," : "") + std::to_string(ladder.entries[k]);
-    box.store("ArcadePlayers", text);
+    box.store("ArcadePlayers", join({ladder.entries.begin(), ladder.entries.end()}, ","));
     box.store("Arcade", 1.0);
     box.save();
     return ladder;

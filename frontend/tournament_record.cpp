@@ -37,9 +37,7 @@ TournamentBracket DrawTournament(Game& game) {
         entrants.push_back(pool[at]);
         pool.erase(pool.begin() + at);
     }
-    std::string text;
-    for (size_t i = 0; i < entrants.size(); ++i) text += (i ? "," : "") + std::to_string(entrants[i]);
-    box.store("Tournament1", text);
+    box.store("Tournament1", join(entrants, ","));
     box.store("Tournament", 1.0);
     box.save();
     return b;
