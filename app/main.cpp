@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/scene_table.h"
 #include "app/driver.h"
 #include "app/options.h"
 #include "engine/script.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
 
     game::Game game(engine);
     const std::string first = opts->scene.empty() ? "loader" : opts->scene;
-    game::StartUp(engine, game, first);
+    game::StartUp(engine, game, app::GameScenes(), first);
     if (!engine.scenes->has(first)) {
         std::fprintf(stderr, "skelvane: unknown scene '%s'\n", first.c_str());
         return 2;

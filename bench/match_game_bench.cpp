@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/scene_table.h"
 #include "engine/engine.h"
 #include "match/match_scene.h"
 #include "shell/startup.h"
@@ -36,7 +37,7 @@ PlayedGame playGame(bool contactHit, uint64_t seed) {
         eng::Engine engine(o);
         game::Game g(engine);
         const auto start = std::chrono::steady_clock::now();
-        game::StartUp(engine, g, contactHit ? "gamex" : "game");
+        game::StartUp(engine, g, app::GameScenes(), contactHit ? "gamex" : "game");
         const long limit = 60L * 60 * 5;  // five minutes of play at most
         for (long f = 0; f < limit; ++f) {
             // The serve gesture: a drag of 30 points up over half a second, then the lift.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scene_table.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "match/match_scene.h"
@@ -27,7 +28,7 @@ struct Rally {
     int dragStep = 0;
 
     Rally() : dir(tempDir()), engine(options(dir)), game(engine) {
-        game::StartUp(engine, game, "game");
+        game::StartUp(engine, game, app::GameScenes(), "game");
         engine.frame();
         s = match::MatchStateOf(engine.scenes->current());
         while (!s->PlayEnabled) engine.frame();

@@ -4,14 +4,14 @@
 
 #include "engine/engine.h"
 #include "frontend/menu_music.h"
-#include "match/match_scene.h"
+#include "shell/games_to_win.h"
+#include "shell/mode_start.h"
+#include "shell/roster.h"
 #include "shell/scene_registry.h"
 
 namespace game {
 
 namespace {
-
-std::string MatchSceneName(Game& game) { return "game" + eng::asText(game.scores().retrieve("ControlType")); }
 
 // A full-screen card with a title, a line under it, a prompt and a tap anywhere.
 std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& title, const std::string& line,
@@ -30,23 +30,17 @@ std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& titl
     return root;
 }
 
-// Roundtime other than 1..3 decides as 2, as the match scene does.
-int GamesToWin(Game& game) {
-    const double r = eng::asNumber(game.scores().retrieve("Roundtime"));
-    return (r == 1 || r == 2 || r == 3) ? int(r) : 2;
-}
-
 class MenuStandIn : public eng::Scene {
 public:
     explicit MenuStandIn(Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
         StartMenuMusic(game_, true);
+        ChoosePlayCharacter(game_);  // the mode buttons keep the character the menu chose
         return BuildCard(scope, "SKELVANE", "Single match against the computer", "TAP TO PLAY", [this] {
             if (started_) return;
             started_ = true;
-            match::PrepareSingleMatch(game_);
-            game_.engine.audio->fadeOut(1, 1500);
-            EnterScene(game_, scope, MatchSceneName(game_));
+            FadeOutMenuMusic(game_);
+            EnterScene(game_, scope, StartSingleMatch(game_));
         });
     }
 
@@ -59,7 +53,7 @@ class ResultsStandIn : public eng::Scene {
 public:
     explicit ResultsStandIn(Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
-        const int toWin = GamesToWin(game_);
+        const int toWin = GamesToWin(game_.scores());
         const bool over = game_.PlayerOne >= toWin || game_.PlayerTwo >= toWin;
         const std::string score = std::to_string(int(game_.PlayerOne)) + " - " + std::to_string(int(game_.PlayerTwo));
         const std::string title = !over ? "GAME " + std::to_string(int(game_.Round) - 1) : game_.Won ? "YOU WIN" : "YOU LOSE";
@@ -67,7 +61,7 @@ public:
             if (left_) return;
             left_ = true;
             if (over) game_.engine.audio->fadeOut(1, 1500);
-            EnterScene(game_, scope, over ? std::string("menu") : MatchSceneName(game_));
+            EnterScene(game_, scope, over ? std::string("menu") : CourtScene(game_, "game"));
         });
     }
 

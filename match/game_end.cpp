@@ -1,8 +1,8 @@
 // Recording a finished game: the points for the results screen, the next game's number or, at the
 // end of a match, the progress of the mode that started it; then the results screen.
-#include "match/match_progress.h"
 #include "match/scoring.h"
 #include "match/second_half.h"
+#include "shell/progress_records.h"
 
 namespace match {
 
@@ -19,9 +19,9 @@ void LeaveMatchScene(MatchState& s) {
         const std::string type = eng::asText(box.retrieve("GameType"));
         if (type == "Tournament") {
             const bool lost = MatchWonBy(s, 2);
-            if (AdvanceTournament(box, s.engine.random, !lost) && lost) PlayOutTournament(box, s.engine.random);
+            if (game::AdvanceTournament(box, s.engine.random, !lost) && lost) game::PlayOutTournament(box, s.engine.random);
         } else if (type == "Arcade") {
-            AdvanceArcade(box);
+            game::AdvanceArcade(box);
         }
     }
     s.engine.trace.emit("match.leave", {{"round", g.Round}, {"over", over}, {"GameScore", s.Points[1]}});

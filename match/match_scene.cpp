@@ -146,18 +146,6 @@ MatchState* MatchStateOf(eng::Scene* scene) {
     return m ? m->state() : nullptr;
 }
 
-void PrepareSingleMatch(game::Game& game) {
-    game.Round = 1;
-    game.PlayerOne = 0;
-    game.PlayerTwo = 0;
-    game::ChoosePlayCharacter(game);
-    game::ChooseOpponent(game);
-    auto& box = game.scores();
-    box.store("GameType", std::string("Single"));
-    box.store("FirstGame", false);
-    box.save();
-}
-
 eng::TweenParams CameraPose(double scale, double rotation, double timeMs) {
     eng::TweenParams p;
     p.x = 160 * (1 - scale);

@@ -16,10 +16,6 @@ std::unique_ptr<eng::Scene> makeMatchScene(game::Game& game, bool contactHit);
 // The state of a running match scene, or null when scene is not one (for tests and benchmarks).
 MatchState* MatchStateOf(eng::Scene* scene);
 
-// What the menu's single-match button does before entering the scene: `Round` 1, both game counts
-// 0, `CharacterPlay` and `opCharacter` chosen, `GameType` "Single" and `FirstGame` false, saved.
-void PrepareSingleMatch(game::Game& game);
-
 // Poses of the camera: scale s keeps the canvas centre in place at (160 (1 - s), 240 (1 - s)).
 void SetCamera(MatchState& s, double scale, double rotation = 0);
 eng::TweenParams CameraPose(double scale, double rotation, double timeMs);
@@ -39,7 +35,3 @@ void StartPlay(MatchState& s);
 void OnFrame(MatchState& s);
 
 }  // namespace match
-
-// The shell registers the scenes under these names.
-using match::makeMatchScene;
-using match::PrepareSingleMatch;

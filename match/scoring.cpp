@@ -7,6 +7,7 @@
 #include "match/opponent.h"
 #include "match/scoreboard.h"
 #include "match/second_half.h"
+#include "shell/games_to_win.h"
 #include "shell/roster.h"
 
 namespace match {
@@ -102,10 +103,7 @@ void scoreBeforeDeuce(MatchState& s, int side) {
 
 }  // namespace
 
-double MatchLength(const MatchState& s) {
-    const double r = s.Roundtime;
-    return r == 1 || r == 2 || r == 3 ? r : 2;
-}
+double MatchLength(const MatchState& s) { return game::GamesToWin(s.game.scores()); }
 
 bool MatchWonBy(const MatchState& s, int side) {
     return (side == 1 ? s.game.PlayerOne : s.game.PlayerTwo) == MatchLength(s);

@@ -5,8 +5,7 @@
 
 namespace match {
 
-// Games needed to win the match: the stored `Roundtime` when it is 1, 2 or 3, else the default 2,
-// so a damaged value can never make a match endless.
+// Games needed to win the match (the shell's one rule for every screen).
 double MatchLength(const MatchState& s);
 
 // The match is won by the side whose game count now equals the match length.

@@ -1,7 +1,9 @@
 #pragma once
-// Every scene of the game by name. A scene that is not built yet gets a placeholder that says
-// what it is; each subsystem replaces its placeholders in scene_registry.cpp.
+// Every scene of the game by name. The shell knows only its own scenes; the game's scenes come in
+// as a table from the application, and every name without a factory gets a placeholder that says
+// what it is.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +14,15 @@
 namespace game {
 
 using SceneFactory = std::function<std::unique_ptr<eng::Scene>(Game&)>;
+// Scene name -> factory, for the scenes the game folders build.
+using SceneTable = std::map<std::string, SceneFactory>;
 
 // The 14 names, in the order of the scene table.
 const std::vector<std::string>& SceneNames();
 
-// Registers every name with the engine's scene manager.
-void RegisterScenes(Game& game);
+// Registers every name with the engine's scene manager: the shell's own scenes, then the table's
+// factories, and a placeholder for any name still without one.
+void RegisterScenes(Game& game, const SceneTable& scenes);
 
 // Enters name as soon as the scene manager takes a request: a request made while a cross-fade is
 // still running would be dropped, so it is retried every frame until accepted. The retry belongs

@@ -7,17 +7,13 @@
 #include "shell/back_key.h"
 #include "shell/default_settings.h"
 #include "shell/fireworks.h"
-#include "shell/scene_registry.h"
+#include "shell/mode_start.h"
+#include "shell/roster.h"
 #include "shell/sound_bank.h"
-
-#if __has_include("match/match_scene.h")
-#include "match/match_scene.h"
-#define SKELVANE_HAS_MATCH_SCENE 1
-#endif
 
 namespace game {
 
-void StartUp(eng::Engine& engine, Game& game, const std::string& firstScene) {
+void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const std::string& firstScene) {
     engine.services->system().setStatusBar(false);
 
     // The engine has opened the scene manager and the store; the root group receives every scene.
@@ -46,17 +42,18 @@ void StartUp(eng::Engine& engine, Game& game, const std::string& firstScene) {
     InstallBackKey(game);
 
     engine.scenes->setView(game.rootGroup);
-    RegisterScenes(game);
+    RegisterScenes(game, scenes);
 
     std::string first = firstScene;
     if (!engine.scenes->has(first)) {
         std::fprintf(stderr, "skelvane: no scene named \"%s\"; starting with \"loader\"\n", first.c_str());
         first = "loader";
     }
-#ifdef SKELVANE_HAS_MATCH_SCENE
     // Entered directly, a match starts as the menu's single-match button would start it.
-    if (first == "game" || first == "gamex") PrepareSingleMatch(game);
-#endif
+    if (first == "game" || first == "gamex") {
+        ChoosePlayCharacter(game);  // as the menu does when it is built
+        StartSingleMatch(game);
+    }
     engine.scenes->gotoScene(first, eng::Transition::None);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_table.h"
 #include "engine/engine.h"
 #include "match/match_scene.h"
 #include "match/match_state.h"
@@ -41,7 +42,7 @@ struct MatchRun {
     explicit MatchRun(bool contactHit, std::function<void(game::Game&)> prepare = {})
         : engine(options(contactHit ? "x" : "r")), game(engine) {
         engine.trace.observer = [this](const nlohmann::json& e) { events.push_back(e); };
-        game::StartUp(engine, game, contactHit ? "gamex" : "game");
+        game::StartUp(engine, game, app::GameScenes(), contactHit ? "gamex" : "game");
         if (prepare) prepare(game);
         frame();  // the scene is built on the first frame
         buildMs = engine.clock.now();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_table.h"
 #include "engine/engine.h"
 #include "shell/game.h"
 #include "shell/startup.h"
@@ -56,7 +57,7 @@ struct Running {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    void start(const std::string& first = "loader") { game::StartUp(*engine, *game, first); }
+    void start(const std::string& first = "loader") { game::StartUp(*engine, *game, app::GameScenes(), first); }
     void runMs(double ms) {
         const double until = engine->clock.now() + ms;
         while (engine->clock.now() < until - 1e-6) engine->frame();

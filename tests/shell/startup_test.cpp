@@ -169,7 +169,6 @@ TEST(StartUp, UnknownFirstSceneFallsBackToTheSplash) {
     EXPECT_EQ(r.scenesEntered(), std::vector<std::string>{"loader"});
 }
 
-#if __has_include("match/match_scene.h")
 TEST(StartUp, EnteringAMatchDirectlyPreparesItLikeTheMenu) {
     Running r(shelltest::freshDir("direct"));
     r.start("gamex");
@@ -182,4 +181,3 @@ TEST(StartUp, EnteringAMatchDirectlyPreparesItLikeTheMenu) {
     const double op = eng::asNumber(box.retrieve("opCharacter"));
     EXPECT_EQ(op, 2);  // the only other unlocked character
 }
-#endif

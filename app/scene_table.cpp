@@ -1,0 +1,17 @@
+#include "app/scene_table.h"
+
+#include "frontend/standin_scenes.h"
+#include "match/match_scene.h"
+
+namespace app {
+
+game::SceneTable GameScenes() {
+    game::SceneTable t;
+    t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
+    t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
+    t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
+    t["continue"] = [](game::Game& g) { return game::makeResultsStandIn(g); };
+    return t;
+}
+
+}  // namespace app
