@@ -1,6 +1,8 @@
 #include "app/scene_table.h"
 
+#include "frontend/arcade_scene.h"
 #include "frontend/standin_scenes.h"
+#include "frontend/tournament_scene.h"
 #include "match/match_scene.h"
 
 namespace app {
@@ -11,6 +13,9 @@ game::SceneTable GameScenes() {
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
     t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
     t["continue"] = [](game::Game& g) { return game::makeResultsStandIn(g); };
+    t["arcade"] = [](game::Game& g) { return game::makeArcadeScene(g); };
+    t["tournament"] = [](game::Game& g) { return game::makeTournamentScene(g); };
+    t["startnewt"] = [](game::Game& g) { return game::makeStartNewTournamentScene(g); };
     return t;
 }
 

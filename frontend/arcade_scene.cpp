@@ -5,13 +5,15 @@
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "frontend/arcade_completion.h"
-#include "frontend/arcade_ladder.h"
-#include "frontend/interim_button.h"
+#include "frontend/ladder_layout.h"
 #include "frontend/menu_music.h"
-#include "frontend/menu_text.h"
 #include "frontend/turning_rays.h"
 #include "shell/back_key.h"
+#include "shell/button.h"
 #include "shell/dance_sprite.h"
+#include "shell/embossed_text.h"
+#include "shell/mode_start.h"
+#include "shell/progress_records.h"
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
 #include "shell/voices.h"
@@ -19,6 +21,14 @@
 namespace game {
 
 namespace {
+
+// The arcade's buttons click on channel 4.
+ButtonOptions clickOn4(double halfSize) {
+    ButtonOptions o;
+    o.halfWidth = o.halfHeight = halfSize;
+    o.clickChannel = 4;
+    return o;
+}
 
 eng::Color rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
 
@@ -39,7 +49,7 @@ public:
         ladder_ = stored ? *stored : BuildArcadeLadder(game_);
         const int level = ladder_.level;
         const bool complete = level == kLadderComplete;
-        const int boss = ladder_.entries[kLadderSize - 1];
+        const int boss = ladder_.players[kLadderSize - 1];
         const int player = static_cast<int>(eng::asNumber(box.retrieve("CharacterPlay")));
 
         root_ = eng::newGroup();
@@ -56,12 +66,12 @@ public:
             complete ? text("ArcadeComplete") + " " + bossName + " " + text("ArcadeUnlocked") : text("ArcadeTxt"),
             160, complete ? 280 : 440, 10, true, 300, eng::Align::Center);
         foot->name = "footText";
-        auto title = NewMenuText(root_.get(),
+        auto title = NewEmbossedText(root_.get(),
                               complete ? bossName + " " + text("Unlocked") : text("Level") + " " + std::to_string(level),
                               160, 120, 17, 200);
         title->name = "title";
 
-        auto playerName = NewMenuText(root_.get(), DisplayName(player), 70, 230, 10, 90);
+        auto playerName = NewEmbossedText(root_.get(), DisplayName(player), 70, 230, 10, 90);
         playerName->name = "playerName";
         playerFace_ = eng::newImage(root_.get(), face(player), 70, 170, 50, 50);
         playerFace_->name = "playerFace";
@@ -87,8 +97,8 @@ public:
 
         if (!complete) startReveal();
 
-        AttachButton(game_, scope, back, {25, 25, 4, soundOn_, {}}, [this] { backAction(); });
-        AttachButton(game_, scope, play_, {50, 50, 4, soundOn_, {}}, [this] { play(); });
+        scope.add(AttachButton(game_, back, clickOn4(25), [this] { backAction(); }));
+        scope.add(AttachButton(game_, play_, clickOn4(50), [this] { play(); }));
         SetBackAction(game_, scope, [this] { backAction(); });
         return root_;
     }
@@ -100,11 +110,11 @@ private:
         const auto places = LadderPlaces(level);
         for (int k = 1; k <= kLadderSize; ++k) {
             const LadderPlace& p = places[k - 1];
-            const int character = ladder_.entries[k - 1];
+            const int character = ladder_.players[k - 1];
             const std::string label = p.facesPlayer ? DisplayName(character)
                                       : k == kLadderSize ? text("Boss")
                                                          : text("Level") + " " + std::to_string(k);
-            auto name = NewMenuText(root_.get(), label, p.x, p.textY, 10, 90);
+            auto name = NewEmbossedText(root_.get(), label, p.x, p.textY, 10, 90);
             name->name = "entryName" + std::to_string(k);
             auto img = eng::newImage(root_.get(), face(character), p.x, p.faceY, 50, 50);
             img->name = "entry" + std::to_string(k);
@@ -159,17 +169,11 @@ private:
 
     void play() {
         const int level = storedLevel();
-        if (leaving_ || level < 1 || level > kLadderSize) return;
-        eng::Box& box = game_.scores();
-        game_.engine.audio->fadeOut(1, 1500);
-        box.store("opCharacter", static_cast<double>(ladder_.entries[level - 1]));
-        box.save();
-        game_.Round = 1;
-        game_.PlayerOne = 0;
-        game_.PlayerTwo = 0;
-        box.store("GameType", std::string("Arcade"));
-        box.save();
-        leave("game" + eng::asText(box.retrieve("ControlType")));
+        if (leaving_ || level < 1 || level > kLadderSize) return;  // no seventh match
+        FadeOutMenuMusic(game_);
+        ArcadeLadder current = ladder_;
+        current.level = level;
+        leave(StartArcadeMatch(game_, current));
     }
 
     Game& game_;

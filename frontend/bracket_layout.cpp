@@ -42,10 +42,10 @@ BracketColumn column(int stage, bool right, int shownStages, bool over, const st
 
 }  // namespace
 
-std::vector<BracketColumn> BracketColumns(int stage, const std::array<std::vector<int>, 5>& stages) {
+std::vector<BracketColumn> BracketColumns(int stage, const std::vector<std::vector<int>>& stages) {
     const int shown = std::clamp(stage, 1, kFinalStage);
     const bool over = stage == kTournamentOver;
-    const int player = stages[0].empty() ? 0 : stages[0].front();
+    const int player = stages.empty() || stages[0].empty() ? 0 : stages[0].front();
     std::vector<BracketColumn> columns;
     for (int s = 1; s <= shown; ++s) {
         columns.push_back(column(s, true, shown, over, stages[s - 1], player));

@@ -3,7 +3,6 @@
 // that join the pairs and feed the winners in. Coordinates are inside the column's group, which is
 // shifted outward by `shift` (negative on the left) so that the current stage stands at the base
 // places and the earlier ones spread out beside it.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -31,9 +30,9 @@ struct BracketColumn {
     std::vector<BracketPlate> plates;
 };
 
-// stages[s - 1] is the entrant list of stage s; only the stages up to min(stage, 4) are read.
+// stages[s - 1] is the entrant list of stage s, present up to min(stage, 4) at least.
 // Columns come in drawing order: stage 1 right, stage 1 left, stage 2 right, …
-std::vector<BracketColumn> BracketColumns(int stage, const std::array<std::vector<int>, 5>& stages);
+std::vector<BracketColumn> BracketColumns(int stage, const std::vector<std::vector<int>>& stages);
 
 // The translation tag of the stage label: "RO16", "QF", "SF", "Finals", "Champ".
 std::string StageLabelTag(int stage);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/menu_text.h"
+#include "shell/embossed_text.h"
 #include "shell/roster.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void DrawColumns(const std::vector<std::shared_ptr<eng::Group>>& groups, const s
         const double mirror = c.right ? -1 : 1;
         for (const BracketPlate& p : c.plates) {
             NewPlate(g, p.playerPlate, c.plateX, p.y)->xScale = mirror;
-            auto name = NewMenuText(g, DisplayName(p.character), c.plateX, p.y, 10, 90,
+            auto name = NewEmbossedText(g, DisplayName(p.character), c.plateX, p.y, 10, 90,
                                     c.right ? eng::Align::Left : eng::Align::Right);
             name->name = "name";
             auto face = eng::newImage(g, "images/menuplayer" + std::to_string(p.character) + ".png", c.faceX, p.y, 50, 50);

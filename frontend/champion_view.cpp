@@ -1,7 +1,7 @@
 #include "frontend/champion_view.h"
 
 #include "frontend/bracket_view.h"
-#include "frontend/menu_text.h"
+#include "shell/embossed_text.h"
 #include "shell/dance_sprite.h"
 #include "shell/roster.h"
 
@@ -9,7 +9,7 @@ namespace game {
 
 void DrawChampion(eng::Group* bracket, int champion, bool playerPlate) {
     NewPlate(bracket, playerPlate, 160, 320)->name = "championPlate";
-    NewMenuText(bracket, DisplayName(champion), 160, 320, 12, 90)->name = "championName";
+    NewEmbossedText(bracket, DisplayName(champion), 160, 320, 12, 90)->name = "championName";
     Dancer d = NewDancer(bracket, champion, 145, 220);
     d.figure->name = "champion";
     d.figure->fields["character"] = champion;

@@ -8,17 +8,27 @@
 #include "frontend/bracket_motion.h"
 #include "frontend/bracket_view.h"
 #include "frontend/champion_view.h"
-#include "frontend/interim_button.h"
 #include "frontend/menu_music.h"
-#include "frontend/tournament_record.h"
 #include "frontend/turning_rays.h"
 #include "shell/back_key.h"
+#include "shell/button.h"
+#include "shell/localized_image.h"
+#include "shell/mode_start.h"
+#include "shell/progress_records.h"
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
 
 namespace game {
 
 namespace {
+
+ButtonOptions clickOn4(double halfWidth, double halfHeight) {
+    ButtonOptions o;
+    o.halfWidth = halfWidth;
+    o.halfHeight = halfHeight;
+    o.clickChannel = 4;
+    return o;
+}
 
 class TournamentScene : public eng::Scene {
 public:
@@ -31,7 +41,6 @@ public:
         const auto columns = NewColumnGroups(bracket_.get());
 
         eng::Box& box = game_.scores();
-        soundOn_ = eng::asBool(box.retrieve("SoundOn"));
         code_ = LanguageCode(eng::asNumber(box.retrieve("Language")));
         StartMenuMusic(game_, false);
 
@@ -64,17 +73,18 @@ public:
         motion_->fadeInPlay(play);
         auto back = eng::newImage(root.get(), "images/butback.png", 50, 70, 40, 40);
         back->name = "backButton";
-        auto newTournament = eng::newImage(root.get(), "images/" + code_ + "/butt.png", 220, 70, 160, 40);
+        auto newTournament = eng::newImage(root.get(), LocalizedImage(box, "butt.png"), 220, 70, 160, 40);
         newTournament->name = "newTournamentButton";
         auto dragArea = eng::newRect(root.get(), 160, 280, 800, 340);
         dragArea->name = "DragArea";
         dragArea->alpha = 0.01;
         root->insert(bracket_);
 
-        AttachButton(game_, scope, newTournament, {80, 25, 4, soundOn_, {}}, [this] { askForNewTournament(); });
-        AttachButton(game_, scope, back, {25, 25, 4, soundOn_, {}}, [this] { leave("menu"); });
-        AttachButton(game_, scope, play, {50, 50, 4, soundOn_, [this](bool held) { playHeld_ = held; }},
-                     [this] { startMatch(); });
+        scope.add(AttachButton(game_, newTournament, clickOn4(80, 25), [this] { askForNewTournament(); }));
+        scope.add(AttachButton(game_, back, clickOn4(25, 25), [this] { leave("menu"); }));
+        ButtonOptions playOptions = clickOn4(50, 50);
+        playOptions.onHeld = [this](bool held) { playHeld_ = held; };
+        scope.add(AttachButton(game_, play, playOptions, [this] { startMatch(); }));
         scope.add(game_.engine.timers.after(1000, [this, dragArea] {
             motion_->attachDrag(dragArea, [this] { return playHeld_; });
         }));
@@ -103,24 +113,14 @@ private:
     }
 
     void startMatch() {
-        eng::Box& box = game_.scores();
-        const double stage = eng::asNumber(box.retrieve("Tournament"));
-        if (leaving_ || stage != record_.stage || stage >= kTournamentOver) return;
-        game_.engine.audio->fadeOut(1, 1500);
-        // The tournament's own player, whatever the menu has selected since the draw.
-        box.store("CharacterPlay", static_cast<double>(record_.stages[0][0]));
-        box.store("opCharacter", static_cast<double>(record_.stages[record_.stage - 1][1]));
-        box.save();
-        game_.Round = 1;
-        game_.PlayerOne = 0;
-        game_.PlayerTwo = 0;
-        box.store("GameType", std::string("Tournament"));
-        box.save();
-        leave("game" + eng::asText(box.retrieve("ControlType")));
+        // Once the tournament is over there is no match to play.
+        if (leaving_ || CurrentStage(game_.scores()) != record_.stage) return;
+        FadeOutMenuMusic(game_);
+        leave(StartTournamentMatch(game_, record_));
     }
 
     Game& game_;
-    bool soundOn_ = true, leaving_ = false, playHeld_ = false;
+    bool leaving_ = false, playHeld_ = false;
     std::string code_;
     TournamentBracket record_;
     std::shared_ptr<eng::Group> bracket_;

@@ -61,12 +61,6 @@ std::vector<std::string> split(const std::string& text, const std::string& sep) 
     }
 }
 
-std::string join(const std::vector<int>& numbers, const std::string& sep) {
-    std::string text;
-    for (size_t i = 0; i < numbers.size(); ++i) text += (i ? sep : "") + std::to_string(numbers[i]);
-    return text;
-}
-
 int UnlockPrice(int character) { return character <= 20 ? 200 : 2000; }
 
 namespace {

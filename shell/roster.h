@@ -35,8 +35,6 @@ std::vector<std::string> TranslationTags();
 
 // The pieces of text between occurrences of sep, the last piece included ("" gives one empty piece).
 std::vector<std::string> split(const std::string& text, const std::string& sep);
-// Character numbers in decimal joined by sep, as the progress records store them.
-std::string join(const std::vector<int>& numbers, const std::string& sep);
 
 // Coins needed to unlock a character: 200 for 1..20, 2000 above.
 int UnlockPrice(int character);

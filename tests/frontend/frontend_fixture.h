@@ -60,6 +60,13 @@ struct Screen : shelltest::Running {
     double number(const std::string& key) { return eng::asNumber(box().retrieve(key)); }
     std::string text(const std::string& key) { return eng::asText(box().retrieve(key)); }
     std::string scene() const { return engine->scenes->currentName(); }
+    // Starts the game and comes into a scene from the splash, as the results screen comes back to
+    // it: with the stored record as it is (the driver's --scene would enter as the menu does).
+    void open(const std::string& name) {
+        start("loader");
+        engine->frame();
+        enter(name, 450);  // past the cross-fade
+    }
     // Enters a scene as another screen would, and lets it settle.
     void enter(const std::string& name, double ms = 600) {
         engine->scenes->gotoScene(name);

@@ -4,9 +4,8 @@
 
 #include <set>
 
-#include "frontend/arcade_ladder.h"
 #include "frontend_fixture.h"
-#include "match/match_progress.h"
+#include "shell/progress_records.h"
 #include "shell/build_settings.h"
 
 namespace {
@@ -43,18 +42,18 @@ TEST(ArcadeLadder, DrawsFiveDistinctOpponentsAndTheLowestLockedBoss) {
             const game::ArcadeLadder ladder = game::BuildArcadeLadder(*s.game);
             EXPECT_EQ(ladder.level, 1);
             EXPECT_EQ(s.number("CharacterPlay"), c.character);
-            std::set<int> five(ladder.entries.begin(), ladder.entries.end() - 1);
+            std::set<int> five(ladder.players.begin(), ladder.players.end() - 1);
             EXPECT_EQ(five.size(), 5u) << c.what;
             for (int n : five) {
                 EXPECT_TRUE(n >= 1 && n <= 20) << c.what;
                 EXPECT_NE(n, c.character) << c.what;
             }
             opponents.insert(five.begin(), five.end());
-            bosses.insert(ladder.entries[5]);
+            bosses.insert(ladder.players[5]);
             // What is stored is what was drawn, and reads back the same.
             const auto stored = game::ReadArcadeLadder(s.box());
             ASSERT_TRUE(stored);
-            EXPECT_EQ(stored->entries, ladder.entries);
+            EXPECT_EQ(stored->players, ladder.players);
         }
         // Locked characters are met like unlocked ones; a player above 20 leaves all of 1..20 in the pool.
         EXPECT_EQ(opponents.size(), c.playerAmongOpponents ? 20u : 19u) << c.what;
@@ -79,8 +78,7 @@ TEST(ArcadeScreen, LevelViewPlacesTheLadder) {
     };
     for (const auto& c : cases) {
         Screen s("arcade_level", {{"Arcade", c.level}, {"ArcadePlayers", "4,9,12,7,16,23"}, {"CharacterPlay", 2}});
-        s.start("arcade");
-        s.runMs(100);
+        s.open("arcade");
         EXPECT_EQ(static_cast<eng::Text&>(s.one("title")).text(), "LEVEL " + std::to_string(c.level));
         for (int k = 1; k <= 6; ++k) {
             auto& face = s.one("entry" + std::to_string(k));
@@ -101,7 +99,7 @@ TEST(ArcadeScreen, LevelViewPlacesTheLadder) {
 
         // A second in, the two faces grow with a whoosh and the Play button fades in.
         EXPECT_EQ(s.one("playButton").alpha, 0);
-        s.runUntilMs(2100);
+        s.runMs(2000);
         auto& opponent = s.one("entry" + std::to_string(c.level));
         EXPECT_NEAR(opponent.xScale, -2.4, 1e-9);
         EXPECT_NEAR(s.one("playerFace").yScale, 2.4, 1e-9);
@@ -109,7 +107,8 @@ TEST(ArcadeScreen, LevelViewPlacesTheLadder) {
         auto sounds = s.of("sound");
         ASSERT_FALSE(sounds.empty());
         EXPECT_EQ(sounds.back()["ch"], 6);
-        EXPECT_NEAR(sounds.back()["t"].get<double>(), 1000, 17);
+        const double built = s.of("scene").back()["t"];
+        EXPECT_NEAR(sounds.back()["t"].get<double>() - built, 1000, 17);
     }
 }
 
@@ -117,12 +116,12 @@ TEST(ArcadeScreen, PlayStartsTheLevelsMatch) {
     for (const std::string control : {"", "x"}) {
         Screen s("arcade_play", {{"Arcade", 4}, {"ArcadePlayers", "4,9,12,7,16,23"}, {"CharacterPlay", 2},
                                  {"ControlType", control}, {"GameType", "Single"}});
-        s.start("arcade");
+        s.open("arcade");
         s.game->Round = 3;
         s.runMs(2100);
         s.press("playButton");
         s.runMs(600);
-        EXPECT_EQ(s.scenesEntered(), (std::vector<std::string>{"arcade", "game" + control}));
+        EXPECT_EQ(s.scenesEntered(), (std::vector<std::string>{"loader", "arcade", "game" + control}));
         EXPECT_EQ(s.number("opCharacter"), 7);
         EXPECT_EQ(s.number("CharacterPlay"), 2);  // the ladder's player stays
         EXPECT_EQ(s.text("GameType"), "Arcade");
@@ -137,8 +136,7 @@ TEST(ArcadeScreen, PlayStartsTheLevelsMatch) {
 
 TEST(ArcadeScreen, LeaveAlertGoesToTheMenuOnlyOnOk) {
     Screen s("arcade_leave", {{"Arcade", 2}, {"ArcadePlayers", "4,9,12,7,16,23"}, {"CharacterPlay", 2}});
-    s.start("arcade");
-    s.runMs(100);
+    s.open("arcade");
     s.press("backButton");
     s.runMs(50);
     ASSERT_EQ(s.of("alert").size(), 1u);
@@ -150,14 +148,14 @@ TEST(ArcadeScreen, LeaveAlertGoesToTheMenuOnlyOnOk) {
     ASSERT_EQ(s.of("alert").size(), 2u);
     s.answerAlert(1);
     s.runMs(600);
-    EXPECT_EQ(s.scenesEntered(), (std::vector<std::string>{"arcade", "menu"}));
+    EXPECT_EQ(s.scenesEntered(), (std::vector<std::string>{"loader", "arcade", "menu"}));
     EXPECT_EQ(s.number("Arcade"), 2);  // leaving writes nothing
 }
 
 // The road of a whole ladder: Play, the match's end adds a level, the results screen comes back.
 TEST(ArcadeScreen, SixWinsUnlockAndSelectTheBoss) {
     Screen s("arcade_road", {{"Character", 3}});
-    s.start("arcade");
+    s.open("arcade");
     auto& gs = s.engine->services->gameServices();
     gs.init({});
     gs.login(true, {});
@@ -171,7 +169,7 @@ TEST(ArcadeScreen, SixWinsUnlockAndSelectTheBoss) {
         s.runMs(600);
         ASSERT_EQ(s.scene(), "game");
         EXPECT_EQ(s.number("opCharacter"), ladder[level - 1]);
-        ASSERT_TRUE(match::AdvanceArcade(s.box()));
+        ASSERT_TRUE(game::AdvanceArcade(s.box()));
         s.enter("arcade");
     }
     EXPECT_EQ(s.number("Arcade"), 7);
@@ -201,7 +199,7 @@ TEST(ArcadeScreen, CompletionUnlocksEveryAchievementOnceAllAreUnlockedAndOnlyWhe
         auto box = unlockedUpTo({{"Arcade", 7}, {"ArcadePlayers", "4,9,12,7,16,30"}, {"Character", 1}}, 29);
         for (int n = 1; n <= 20; ++n) box["Character" + std::to_string(n)] = true;
         Screen s("arcade_all", box);
-        s.start("menu");
+        s.start("loader");
         if (connected) {
             s.engine->services->gameServices().init({});
             s.engine->services->gameServices().login(true, {});
@@ -230,8 +228,7 @@ TEST(ArcadeScreen, DamagedLadderStartsAFreshOne) {
     };
     for (const auto& record : damaged) {
         Screen s("arcade_damaged", record);
-        s.start("arcade");
-        s.runMs(100);
+        s.open("arcade");
         EXPECT_EQ(s.number("Arcade"), 1) << record.dump();
         EXPECT_EQ(fronttest::numbers(s.text("ArcadePlayers")).size(), 6u) << record.dump();
         EXPECT_EQ(static_cast<eng::Text&>(s.one("title")).text(), "LEVEL 1") << record.dump();

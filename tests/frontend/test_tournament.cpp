@@ -6,7 +6,7 @@
 
 #include "frontend/bracket_layout.h"
 #include "frontend_fixture.h"
-#include "match/match_progress.h"
+#include "shell/progress_records.h"
 
 namespace {
 
@@ -36,15 +36,14 @@ void playMatch(Screen& s, bool won) {
     s.press("playButton");
     s.runMs(600);
     ASSERT_EQ(s.scene(), "game");
-    ASSERT_TRUE(match::AdvanceTournament(s.box(), s.engine->random, won));
-    if (!won) match::PlayOutTournament(s.box(), s.engine->random);
+    ASSERT_TRUE(game::AdvanceTournament(s.box(), s.engine->random, won));
+    if (!won) game::PlayOutTournament(s.box(), s.engine->random);
     s.enter("tournament");
 }
 
 TEST(TournamentScreen, FreshDrawIsSixteenDistinctWithThePlayerFirstAndKeptAcrossTheMenu) {
     Screen s("tournament_draw", {{"Character", 7}});
-    s.start("tournament");
-    s.runMs(100);
+    s.open("tournament");
     const auto draw = numbers(s.text("Tournament1"));
     ASSERT_EQ(draw.size(), 16u);
     EXPECT_EQ(std::set<int>(draw.begin(), draw.end()).size(), 16u);
@@ -62,13 +61,13 @@ TEST(TournamentScreen, FreshDrawIsSixteenDistinctWithThePlayerFirstAndKeptAcross
     s.runMs(600);
     ASSERT_EQ(s.scene(), "menu");
     s.enter("tournament");
-    EXPECT_EQ(s.text("Tournament1"), game::join(draw, ","));
+    EXPECT_EQ(numbers(s.text("Tournament1")), draw);
     EXPECT_EQ(column(s, "stage1left")[0], 7);
 }
 
 TEST(TournamentScreen, WonMatchAdvancesToTheNextStageWithTheWinnersInPlace) {
     Screen s("tournament_won", {{"Tournament", 1}, {"Tournament1", kDraw}, {"CharacterPlay", 4}, {"GameType", "Single"}});
-    s.start("tournament");
+    s.open("tournament");
     s.runMs(2100);
     s.press("playButton");
     s.runMs(600);
@@ -79,7 +78,7 @@ TEST(TournamentScreen, WonMatchAdvancesToTheNextStageWithTheWinnersInPlace) {
     EXPECT_EQ(s.text("GameType"), "Tournament");
     EXPECT_EQ(s.game->Round, 1);
 
-    ASSERT_TRUE(match::AdvanceTournament(s.box(), s.engine->random, true));
+    ASSERT_TRUE(game::AdvanceTournament(s.box(), s.engine->random, true));
     s.enter("tournament");
     EXPECT_EQ(label(s), "QUARTER FINALS");
     const auto second = numbers(s.text("Tournament2"));
@@ -102,7 +101,7 @@ TEST(TournamentScreen, WonMatchAdvancesToTheNextStageWithTheWinnersInPlace) {
 
 TEST(TournamentScreen, LostMatchEndsTheTournamentWithAnotherChampion) {
     Screen s("tournament_lost", {{"Tournament", 1}, {"Tournament1", kDraw}});
-    s.start("tournament");
+    s.open("tournament");
     playMatch(s, false);
     EXPECT_EQ(s.number("Tournament"), 5);
     EXPECT_EQ(label(s), "CHAMPION");
@@ -129,14 +128,14 @@ TEST(TournamentScreen, WonFinalCrownsThePlayerOnThePlayersPlate) {
     Screen s("tournament_final", {{"Tournament", 4}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"},
                                   {"Tournament3", "7,14,5,26"}, {"Tournament4", "7,26"}, {"CharacterPlay", 7},
                                   {"opCharacter", 26}});
-    s.start("tournament");
+    s.open("tournament");
     playMatch(s, true);
     EXPECT_EQ(s.one("champion").fields.at("character"), 7);
     EXPECT_EQ(static_cast<eng::Image&>(s.one("championPlate")).path, "images/bracket1.png");
 }
 
 TEST(BracketLayout, ColumnsSpreadOutwardAsTheTournamentAdvances) {
-    std::array<std::vector<int>, 5> lists{numbers(kDraw), numbers("7,3,9,14,18,5,26,16"), numbers("3,14,5,26"),
+    std::vector<std::vector<int>> lists{numbers(kDraw), numbers("7,3,9,14,18,5,26,16"), numbers("3,14,5,26"),
                                           numbers("14,26"), numbers("26")};
     struct Case {
         int stage;
@@ -169,8 +168,7 @@ TEST(BracketLayout, ColumnsSpreadOutwardAsTheTournamentAdvances) {
 
 TEST(TournamentScreen, DragMovesTheBracketOnlyAfterASecondAndSpringsBack) {
     Screen s("tournament_drag", {{"Tournament", 1}, {"Tournament1", kDraw}});
-    s.start("tournament");
-    s.runMs(500);
+    s.open("tournament");  // half a second after the build
     auto& bracket = s.one("BracketGroup");
     auto& in = s.engine->input;
     auto drag = [&](double from, double to) {
@@ -211,7 +209,7 @@ TEST(TournamentScreen, DragMovesTheBracketOnlyAfterASecondAndSpringsBack) {
 
 TEST(TournamentScreen, DragDuringTheZoomStartsFromTheZoomsEnd) {
     Screen s("tournament_zoomdrag", {{"Tournament", 2}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"}});
-    s.start("tournament");
+    s.open("tournament");
     s.runMs(50);
     auto& bracket = s.one("BracketGroup");
     EXPECT_DOUBLE_EQ(bracket.xScale, 0.7);
@@ -229,8 +227,7 @@ TEST(TournamentScreen, DragDuringTheZoomStartsFromTheZoomsEnd) {
 TEST(TournamentScreen, NewTournamentAlertDrawsAgainAfterTheWhitePause) {
     Screen s("tournament_new", {{"Tournament", 2}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"},
                                 {"Character", 0}});
-    s.start("tournament");
-    s.runMs(100);
+    s.open("tournament");
     s.press("newTournamentButton");
     s.runMs(50);
     s.answerAlert(2);  // Cancel changes nothing
@@ -246,7 +243,7 @@ TEST(TournamentScreen, NewTournamentAlertDrawsAgainAfterTheWhitePause) {
     EXPECT_TRUE(eng::isAbsent(s.box().retrieve("Tournament")));
     s.backKey();  // the key in the pause changes nothing: one scene change, back to the bracket
     s.runMs(1200);
-    EXPECT_EQ(s.scenesEntered(), (std::vector<std::string>{"tournament", "startnewt", "tournament"}));
+    EXPECT_EQ(s.scenesEntered(), (std::vector<std::string>{"loader", "tournament", "startnewt", "tournament"}));
     EXPECT_EQ(s.number("Tournament"), 1);
     EXPECT_EQ(label(s), "ROUND OF 16");
     const auto draw = numbers(s.text("Tournament1"));
@@ -269,8 +266,7 @@ TEST(TournamentScreen, DamagedRecordIsDrawnAfresh) {
     };
     for (const auto& record : damaged) {
         Screen s("tournament_damaged", record);
-        s.start("tournament");
-        s.runMs(100);
+        s.open("tournament");
         EXPECT_EQ(s.number("Tournament"), 1) << record.dump();
         EXPECT_EQ(numbers(s.text("Tournament1")).size(), 16u) << record.dump();
         EXPECT_NE(s.text("Tournament1"), kDraw) << record.dump();
