@@ -7,6 +7,7 @@
 #include "frontend_fixture.h"
 #include "shell/progress_records.h"
 #include "shell/build_settings.h"
+#include "shell/mode_start.h"
 
 namespace {
 
@@ -150,6 +151,12 @@ TEST(ArcadeScreen, LeaveAlertGoesToTheMenuOnlyOnOk) {
     s.runMs(600);
     EXPECT_EQ(s.scenesEntered(), (std::vector<std::string>{"loader", "arcade", "menu"}));
     EXPECT_EQ(s.number("Arcade"), 2);  // leaving writes nothing
+
+    // Back through the menu's arcade button: a new ladder at level 1.
+    s.enter(game::OpenArcade(*s.game));
+    EXPECT_EQ(s.number("Arcade"), 1);
+    EXPECT_NE(s.text("ArcadePlayers"), "4,9,12,7,16,23");
+    EXPECT_EQ(static_cast<eng::Text&>(s.one("title")).text(), "LEVEL 1");
 }
 
 // The road of a whole ladder: Play, the match's end adds a level, the results screen comes back.
