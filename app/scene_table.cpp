@@ -2,6 +2,7 @@
 
 #include "frontend/arcade_scene.h"
 #include "frontend/standin_scenes.h"
+#include "frontend/startnewt_scene.h"
 #include "frontend/tournament_scene.h"
 #include "match/match_scene.h"
 

@@ -66,9 +66,9 @@ public:
             complete ? text("ArcadeComplete") + " " + bossName + " " + text("ArcadeUnlocked") : text("ArcadeTxt"),
             160, complete ? 280 : 440, 10, true, 300, eng::Align::Center);
         foot->name = "footText";
-        auto title = NewEmbossedText(root_.get(),
-                              complete ? bossName + " " + text("Unlocked") : text("Level") + " " + std::to_string(level),
-                              160, 120, 17, 200);
+        auto title = NewEmbossedText(
+            root_.get(), complete ? bossName + " " + text("Unlocked") : text("Level") + " " + std::to_string(level), 160,
+            120, 17, 200);
         title->name = "title";
 
         auto playerName = NewEmbossedText(root_.get(), DisplayName(player), 70, 230, 10, 90);
@@ -161,10 +161,10 @@ private:
             leave("menu");
             return;
         }
-        scope.add(game_.engine.services->alerts().show(text("LeaveArcade"), text("LeaveArcadeTxt"), {"OK", "Cancel"},
-                                                       [this](const eng::AlertEvent& e) {
-                                                           if (e.action == "clicked" && e.index == 1) leave("menu");
-                                                       }));
+        scope.add(game_.engine.services->alerts().show(
+            text("LeaveArcade"), text("LeaveArcadeTxt"), {"OK", "Cancel"}, [this](const eng::AlertEvent& e) {
+                if (e.action == "clicked" && e.index == 1) leave("menu");
+            }));
     }
 
     void play() {

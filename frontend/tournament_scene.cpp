@@ -128,32 +128,8 @@ private:
     std::unique_ptr<TurningRays> rays_;
 };
 
-class StartNewTournamentScene : public eng::Scene {
-public:
-    explicit StartNewTournamentScene(Game& g) : game_(g) {}
-
-    std::shared_ptr<eng::Group> create() override {
-        auto root = eng::newGroup();
-        eng::newRect(root.get(), 160, 240, 1000, 1000)->name = "white";
-        eng::Box& box = game_.scores();
-        box.store("CharacterPlay", 0.0);
-        box.save();
-        // The tournament screen's back action would still sit in the slot and enter "menu" while this
-        // pause enters "tournament": the key does nothing here, so only one change ever happens.
-        SetBackAction(game_, scope, [] {});
-        scope.add(game_.engine.timers.after(500, [this] { EnterScene(game_, scope, "tournament"); }));
-        return root;
-    }
-
-private:
-    Game& game_;
-};
-
 }  // namespace
 
 std::unique_ptr<eng::Scene> makeTournamentScene(Game& game) { return std::make_unique<TournamentScene>(game); }
-std::unique_ptr<eng::Scene> makeStartNewTournamentScene(Game& game) {
-    return std::make_unique<StartNewTournamentScene>(game);
-}
 
 }  // namespace game

@@ -9,7 +9,4 @@ namespace game {
 // "tournament": the 16-player bracket, the player's next match, and the champion once it is over.
 std::unique_ptr<eng::Scene> makeTournamentScene(Game& game);
 
-// "startnewt": the short white pause between giving up a tournament and the next draw.
-std::unique_ptr<eng::Scene> makeStartNewTournamentScene(Game& game);
-
 }  // namespace game
