@@ -113,6 +113,14 @@ TEST(ArcadeScreen, LevelViewPlacesTheLadder) {
     }
 }
 
+TEST(ArcadeScreen, RevealIsSilentWithSoundOff) {
+    Screen s("arcade_quiet", {{"Arcade", 2}, {"ArcadePlayers", "4,9,12,7,16,23"}, {"SoundOn", false}});
+    s.open("arcade");
+    s.runMs(1500);
+    for (const auto& e : s.of("sound")) EXPECT_NE(e["ch"], 6) << e.dump();
+    EXPECT_NEAR(s.one("entry2").xScale, -2.4, 1e-9);  // the faces grow all the same
+}
+
 TEST(ArcadeScreen, PlayStartsTheLevelsMatch) {
     for (const std::string control : {"", "x"}) {
         Screen s("arcade_play", {{"Arcade", 4}, {"ArcadePlayers", "4,9,12,7,16,23"}, {"CharacterPlay", 2},

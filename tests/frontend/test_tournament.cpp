@@ -122,6 +122,10 @@ TEST(TournamentScreen, LostMatchEndsTheTournamentWithAnotherChampion) {
     }
     EXPECT_EQ(*tilts.begin(), 5);
     EXPECT_EQ(*tilts.rbegin(), 15);
+    s.backKey();  // the back key still leaves, with the finished tournament kept
+    s.runMs(600);
+    EXPECT_EQ(s.scene(), "menu");
+    EXPECT_EQ(s.number("Tournament"), 5);
 }
 
 TEST(TournamentScreen, WonFinalCrownsThePlayerOnThePlayersPlate) {
