@@ -12,11 +12,11 @@ game::SceneTable GameScenes() {
     game::SceneTable t;
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
-    t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
-    t["continue"] = [](game::Game& g) { return game::makeResultsStandIn(g); };
-    t["arcade"] = [](game::Game& g) { return game::makeArcadeScene(g); };
-    t["tournament"] = [](game::Game& g) { return game::makeTournamentScene(g); };
-    t["startnewt"] = [](game::Game& g) { return game::makeStartNewTournamentScene(g); };
+    t["menu"] = [](game::Game& g) { return frontend::makeMenuStandIn(g); };
+    t["continue"] = [](game::Game& g) { return frontend::makeResultsStandIn(g); };
+    t["arcade"] = [](game::Game& g) { return frontend::makeArcadeScene(g); };
+    t["tournament"] = [](game::Game& g) { return frontend::makeTournamentScene(g); };
+    t["startnewt"] = [](game::Game& g) { return frontend::makeStartNewTournamentScene(g); };
     return t;
 }
 

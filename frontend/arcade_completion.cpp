@@ -6,9 +6,9 @@
 #include "shell/build_settings.h"
 #include "shell/roster.h"
 
-namespace game {
+namespace frontend {
 
-void CompleteArcade(Game& game, int boss) {
+void CompleteArcade(game::Game& game, int boss) {
     eng::Box& box = game.scores();
     box.store("Character" + std::to_string(boss), true);
     box.store("Character", static_cast<double>(boss));
@@ -17,11 +17,12 @@ void CompleteArcade(Game& game, int boss) {
     eng::GameServices& services = game.engine.services->gameServices();
     if (!services.isConnected()) return;
     bool all = true;
-    for (int n = 1; n <= kCharacterCount; ++n) all = all && eng::asBool(box.retrieve("Character" + std::to_string(n)));
-    services.unlockAchievement(settings::AchCharacterUnlocked);
-    services.unlockAchievement(settings::AchSpecialUnlocked);
-    if (all) services.unlockAchievement(settings::AchAllUnlocked);
-    services.unlockAchievement(settings::AchArcadeComplete);
+    for (int n = 1; n <= game::kCharacterCount; ++n)
+        all = all && eng::asBool(box.retrieve("Character" + std::to_string(n)));
+    services.unlockAchievement(game::settings::AchCharacterUnlocked);
+    services.unlockAchievement(game::settings::AchSpecialUnlocked);
+    if (all) services.unlockAchievement(game::settings::AchAllUnlocked);
+    services.unlockAchievement(game::settings::AchArcadeComplete);
 }
 
-}  // namespace game
+}  // namespace frontend

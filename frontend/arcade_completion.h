@@ -2,11 +2,11 @@
 // What completing the arcade ladder gives: the boss unlocked and chosen, and its achievements.
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 // Stores the boss's unlock flag and `Character` = boss (one save). While the game-services client
 // is connected, unlocks the character, special-character, all-characters (when every flag is now
 // set) and arcade-complete achievements, in that order. Harmless to repeat.
-void CompleteArcade(Game& game, int boss);
+void CompleteArcade(game::Game& game, int boss);
 
-}  // namespace game
+}  // namespace frontend

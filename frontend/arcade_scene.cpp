@@ -18,13 +18,13 @@
 #include "shell/scene_registry.h"
 #include "shell/voices.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
 // The arcade's buttons click on channel 4.
-ButtonOptions clickOn4(double halfSize) {
-    ButtonOptions o;
+game::ButtonOptions clickOn4(double halfSize) {
+    game::ButtonOptions o;
     o.halfWidth = o.halfHeight = halfSize;
     o.clickChannel = 4;
     return o;
@@ -36,17 +36,17 @@ std::string face(int character) { return "images/menuplayer" + std::to_string(ch
 
 class ArcadeScene : public eng::Scene {
 public:
-    explicit ArcadeScene(Game& g) : game_(g) {}
+    explicit ArcadeScene(game::Game& g) : game_(g) {}
 
     std::shared_ptr<eng::Group> create() override {
         eng::Box& box = game_.scores();
         soundOn_ = eng::asBool(box.retrieve("SoundOn"));
-        code_ = LanguageCode(eng::asNumber(box.retrieve("Language")));
+        code_ = game::LanguageCode(eng::asNumber(box.retrieve("Language")));
         StartMenuMusic(game_, false);
 
         // Entered from the menu the record is gone, so a ladder starts; a damaged one starts afresh too.
-        std::optional<ArcadeLadder> stored = ReadArcadeLadder(box);
-        ladder_ = stored ? *stored : BuildArcadeLadder(game_);
+        std::optional<game::ArcadeLadder> stored = game::ReadArcadeLadder(box);
+        ladder_ = stored ? *stored : game::BuildArcadeLadder(game_);
         const int level = ladder_.level;
         const bool complete = level == kLadderComplete;
         const int boss = ladder_.players[kLadderSize - 1];
@@ -60,25 +60,25 @@ public:
         band->name = "band";
         band->fill.color = rgb(0, 180, 255);
 
-        const std::string bossName = DisplayName(boss);
+        const std::string bossName = game::DisplayName(boss);
         auto foot = eng::newEmbossedText(
             root_.get(),
-            complete ? text("ArcadeComplete") + " " + bossName + " " + text("ArcadeUnlocked") : text("ArcadeTxt"),
-            160, complete ? 280 : 440, 10, true, 300, eng::Align::Center);
+            complete ? text("ArcadeComplete") + " " + bossName + " " + text("ArcadeUnlocked") : text("ArcadeTxt"), 160,
+            complete ? 280 : 440, 10, true, 300, eng::Align::Center);
         foot->name = "footText";
-        auto title = NewEmbossedText(
-            root_.get(), complete ? bossName + " " + text("Unlocked") : text("Level") + " " + std::to_string(level), 160,
-            120, 17, 200);
+        auto title = game::NewEmbossedText(
+            root_.get(), complete ? bossName + " " + text("Unlocked") : text("Level") + " " + std::to_string(level),
+            160, 120, 17, 200);
         title->name = "title";
 
-        auto playerName = NewEmbossedText(root_.get(), DisplayName(player), 70, 230, 10, 90);
+        auto playerName = game::NewEmbossedText(root_.get(), game::DisplayName(player), 70, 230, 10, 90);
         playerName->name = "playerName";
         playerFace_ = eng::newImage(root_.get(), face(player), 70, 170, 50, 50);
         playerFace_->name = "playerFace";
         rays_ = std::make_unique<TurningRays>(game_.engine, root_.get(), 160, complete ? 200 : 180, 150);
 
         if (complete) {
-            NewDancer(root_.get(), boss, 160, 180);
+            game::NewDancer(root_.get(), boss, 160, 180);
             CompleteArcade(game_, boss);
         }
         auto versus = eng::newImage(root_.get(), "images/vs.png", 161, 180, 60, 50);
@@ -97,24 +97,24 @@ public:
 
         if (!complete) startReveal();
 
-        scope.add(AttachButton(game_, back, clickOn4(25), [this] { backAction(); }));
-        scope.add(AttachButton(game_, play_, clickOn4(50), [this] { play(); }));
-        SetBackAction(game_, scope, [this] { backAction(); });
+        scope.add(game::AttachButton(game_, back, clickOn4(25), [this] { backAction(); }));
+        scope.add(game::AttachButton(game_, play_, clickOn4(50), [this] { play(); }));
+        game::SetBackAction(game_, scope, [this] { backAction(); });
         return root_;
     }
 
 private:
-    std::string text(const std::string& tag) const { return GetTranslation(code_, tag); }
+    std::string text(const std::string& tag) const { return game::GetTranslation(code_, tag); }
 
     void buildLadder(int level) {
         const auto places = LadderPlaces(level);
         for (int k = 1; k <= kLadderSize; ++k) {
             const LadderPlace& p = places[k - 1];
             const int character = ladder_.players[k - 1];
-            const std::string label = p.facesPlayer ? DisplayName(character)
+            const std::string label = p.facesPlayer      ? game::DisplayName(character)
                                       : k == kLadderSize ? text("Boss")
                                                          : text("Level") + " " + std::to_string(k);
-            auto name = NewEmbossedText(root_.get(), label, p.x, p.textY, 10, 90);
+            auto name = game::NewEmbossedText(root_.get(), label, p.x, p.textY, 10, 90);
             name->name = "entryName" + std::to_string(k);
             auto img = eng::newImage(root_.get(), face(character), p.x, p.faceY, 50, 50);
             img->name = "entry" + std::to_string(k);
@@ -139,7 +139,7 @@ private:
         grow(playerFace_, 2.4);
         if (opponentFace_) grow(opponentFace_, -2.4);
         scope.add(game_.engine.timers.after(
-            1000, [this] { PlayEffect(game_, soundOn_, game_.sounds.whooshSound, 6); }));
+            1000, [this] { game::PlayEffect(game_, soundOn_, game_.sounds.whooshSound, 6); }));
         eng::TweenParams fade;
         fade.time = 1000;
         fade.delay = 1000;
@@ -152,7 +152,7 @@ private:
     void leave(const std::string& scene) {
         if (leaving_) return;  // one scene change, whatever else is pressed meanwhile
         leaving_ = true;
-        EnterScene(game_, scope, scene);
+        game::EnterScene(game_, scope, scene);
     }
 
     void backAction() {
@@ -161,25 +161,25 @@ private:
             leave("menu");
             return;
         }
-        scope.add(game_.engine.services->alerts().show(
-            text("LeaveArcade"), text("LeaveArcadeTxt"), {"OK", "Cancel"}, [this](const eng::AlertEvent& e) {
-                if (e.action == "clicked" && e.index == 1) leave("menu");
-            }));
+        scope.add(game_.engine.services->alerts().show(text("LeaveArcade"), text("LeaveArcadeTxt"), {"OK", "Cancel"},
+                                                       [this](const eng::AlertEvent& e) {
+                                                           if (e.action == "clicked" && e.index == 1) leave("menu");
+                                                       }));
     }
 
     void play() {
         const int level = storedLevel();
         if (leaving_ || level < 1 || level > kLadderSize) return;  // no seventh match
-        FadeOutMenuMusic(game_);
-        ArcadeLadder current = ladder_;
+        game::FadeOutMenuMusic(game_);
+        game::ArcadeLadder current = ladder_;
         current.level = level;
-        leave(StartArcadeMatch(game_, current));
+        leave(game::StartArcadeMatch(game_, current));
     }
 
-    Game& game_;
+    game::Game& game_;
     bool soundOn_ = true, leaving_ = false;
     std::string code_;
-    ArcadeLadder ladder_;
+    game::ArcadeLadder ladder_;
     std::shared_ptr<eng::Group> root_;
     std::shared_ptr<eng::Image> playerFace_, opponentFace_, play_;
     std::unique_ptr<TurningRays> rays_;
@@ -187,6 +187,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeArcadeScene(Game& game) { return std::make_unique<ArcadeScene>(game); }
+std::unique_ptr<eng::Scene> makeArcadeScene(game::Game& game) { return std::make_unique<ArcadeScene>(game); }
 
-}  // namespace game
+}  // namespace frontend

@@ -4,9 +4,9 @@
 #include "engine/scene.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 // "arcade": the ladder of six opponents, one level at a time, and the boss once it is complete.
-std::unique_ptr<eng::Scene> makeArcadeScene(Game& game);
+std::unique_ptr<eng::Scene> makeArcadeScene(game::Game& game);
 
-}  // namespace game
+}  // namespace frontend

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -14,8 +14,7 @@ constexpr double kOverSpread = 10;   // extra spread once the tournament is over
 double rowSpacing(int stage) { return 50.0 * (1 << (stage - 1)); }
 double firstRowY(int stage) { return 80 + 25.0 * ((1 << (stage - 1)) - 1); }
 
-BracketColumn column(int stage, bool right, int shownStages, bool over, const std::vector<int>& entries,
-                     int player) {
+BracketColumn column(int stage, bool right, int shownStages, bool over, const std::vector<int>& entries, int player) {
     BracketColumn c;
     c.stage = stage;
     c.right = right;
@@ -64,4 +63,4 @@ std::string StageLabelTag(int stage) {
     }
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace frontend {
 
 inline constexpr int kFinalStage = 4;
 inline constexpr int kTournamentOver = 5;
@@ -37,4 +37,4 @@ std::vector<BracketColumn> BracketColumns(int stage, const std::vector<std::vect
 // The translation tag of the stage label: "RO16", "QF", "SF", "Finals", "Champ".
 std::string StageLabelTag(int stage);
 
-}  // namespace game
+}  // namespace frontend

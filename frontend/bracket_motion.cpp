@@ -1,6 +1,6 @@
 #include "frontend/bracket_motion.h"
 
-namespace game {
+namespace frontend {
 
 BracketMotion::BracketMotion(eng::Engine& engine, eng::Scope& scope, std::shared_ptr<eng::Group> bracket, int stage)
     : engine_(engine), scope_(scope), bracket_(std::move(bracket)) {
@@ -81,4 +81,4 @@ bool BracketMotion::onTouch(const eng::TouchEvent& e) {
     return false;
 }
 
-}  // namespace game
+}  // namespace frontend

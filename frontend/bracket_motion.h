@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 
-namespace game {
+namespace frontend {
 
 class BracketMotion {
 public:
@@ -38,4 +38,4 @@ private:
     double lastX_ = 0;
 };
 
-}  // namespace game
+}  // namespace frontend

@@ -5,7 +5,7 @@
 #include "shell/embossed_text.h"
 #include "shell/roster.h"
 
-namespace game {
+namespace frontend {
 
 std::vector<std::shared_ptr<eng::Group>> NewColumnGroups(eng::Group* bracket) {
     std::vector<std::shared_ptr<eng::Group>> groups;
@@ -36,10 +36,11 @@ void DrawColumns(const std::vector<std::shared_ptr<eng::Group>>& groups, const s
         const double mirror = c.right ? -1 : 1;
         for (const BracketPlate& p : c.plates) {
             NewPlate(g, p.playerPlate, c.plateX, p.y)->xScale = mirror;
-            auto name = NewEmbossedText(g, DisplayName(p.character), c.plateX, p.y, 10, 90,
-                                    c.right ? eng::Align::Left : eng::Align::Right);
+            auto name = game::NewEmbossedText(g, game::DisplayName(p.character), c.plateX, p.y, 10, 90,
+                                              c.right ? eng::Align::Left : eng::Align::Right);
             name->name = "name";
-            auto face = eng::newImage(g, "images/menuplayer" + std::to_string(p.character) + ".png", c.faceX, p.y, 50, 50);
+            auto face =
+                eng::newImage(g, "images/menuplayer" + std::to_string(p.character) + ".png", c.faceX, p.y, 50, 50);
             face->name = "face";
             face->xScale = mirror;
             face->fields["character"] = p.character;
@@ -47,4 +48,4 @@ void DrawColumns(const std::vector<std::shared_ptr<eng::Group>>& groups, const s
     }
 }
 
-}  // namespace game
+}  // namespace frontend

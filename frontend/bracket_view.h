@@ -7,7 +7,7 @@
 #include "engine/display.h"
 #include "frontend/bracket_layout.h"
 
-namespace game {
+namespace frontend {
 
 // The eight column groups in drawing order (stage 1 right, stage 1 left, stage 2 right, …), each
 // named "stage<s>right" / "stage<s>left", inserted into bracket.
@@ -19,4 +19,4 @@ void DrawColumns(const std::vector<std::shared_ptr<eng::Group>>& groups, const s
 // A plate for character: "images/bracket.png", or "images/bracket1.png" for the player's.
 std::shared_ptr<eng::Image> NewPlate(eng::Group* parent, bool playerPlate, double x, double y);
 
-}  // namespace game
+}  // namespace frontend

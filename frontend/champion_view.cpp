@@ -5,12 +5,12 @@
 #include "shell/dance_sprite.h"
 #include "shell/roster.h"
 
-namespace game {
+namespace frontend {
 
 void DrawChampion(eng::Group* bracket, int champion, bool playerPlate) {
     NewPlate(bracket, playerPlate, 160, 320)->name = "championPlate";
-    NewEmbossedText(bracket, DisplayName(champion), 160, 320, 12, 90)->name = "championName";
-    Dancer d = NewDancer(bracket, champion, 145, 220);
+    game::NewEmbossedText(bracket, game::DisplayName(champion), 160, 320, 12, 90)->name = "championName";
+    game::Dancer d = game::NewDancer(bracket, champion, 145, 220);
     d.figure->name = "champion";
     d.figure->fields["character"] = champion;
 }
@@ -41,4 +41,4 @@ std::shared_ptr<eng::Image> NewCup(eng::Engine& engine, eng::Scope& scope, eng::
     return cup;
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 
-namespace game {
+namespace frontend {
 
 // The champion's plate (the player's plate when playerPlate), name, silhouette and figure.
 void DrawChampion(eng::Group* bracket, int champion, bool playerPlate);
@@ -14,4 +14,4 @@ void DrawChampion(eng::Group* bracket, int champion, bool playerPlate);
 // tilted 15° and rocking to 5° and back, 225 ms each way, for as long as scope lives.
 std::shared_ptr<eng::Image> NewCup(eng::Engine& engine, eng::Scope& scope, eng::Group* bracket, bool over);
 
-}  // namespace game
+}  // namespace frontend

@@ -1,6 +1,6 @@
 #include "frontend/ladder_layout.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::array<LadderPlace, kLadderSize> LadderPlaces(int level) {
     return places;
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -3,7 +3,7 @@
 // player, the other five wait in the bottom row in index order, the beaten ones dimmed.
 #include <array>
 
-namespace game {
+namespace frontend {
 
 inline constexpr int kLadderSize = 6;  // five opponents, then the boss
 inline constexpr int kLadderComplete = 7;
@@ -18,4 +18,4 @@ struct LadderPlace {
 // Entry k (1..6) at index k - 1, for a level 1..6 or the completion (7).
 std::array<LadderPlace, kLadderSize> LadderPlaces(int level);
 
-}  // namespace game
+}  // namespace frontend

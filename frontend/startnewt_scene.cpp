@@ -4,13 +4,13 @@
 #include "shell/back_key.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
 class StartNewTournamentScene : public eng::Scene {
 public:
-    explicit StartNewTournamentScene(Game& g) : game_(g) {}
+    explicit StartNewTournamentScene(game::Game& g) : game_(g) {}
 
     std::shared_ptr<eng::Group> create() override {
         auto root = eng::newGroup();
@@ -20,20 +20,20 @@ public:
         box.save();
         // The tournament screen's back action would still sit in the slot and enter "menu" while this
         // pause enters "tournament": the key does nothing here, so only one change ever happens.
-        SetBackAction(game_, scope, [] {});
+        game::SetBackAction(game_, scope, [] {});
         // The timer is the scene's: leaving the pause any other way cancels it.
-        scope.add(game_.engine.timers.after(500, [this] { EnterScene(game_, scope, "tournament"); }));
+        scope.add(game_.engine.timers.after(500, [this] { game::EnterScene(game_, scope, "tournament"); }));
         return root;
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
 };
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeStartNewTournamentScene(Game& game) {
+std::unique_ptr<eng::Scene> makeStartNewTournamentScene(game::Game& game) {
     return std::make_unique<StartNewTournamentScene>(game);
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -4,9 +4,9 @@
 #include "engine/scene.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 // "startnewt": the short white pause between giving up a tournament and the next draw.
-std::unique_ptr<eng::Scene> makeStartNewTournamentScene(Game& game);
+std::unique_ptr<eng::Scene> makeStartNewTournamentScene(game::Game& game);
 
-}  // namespace game
+}  // namespace frontend

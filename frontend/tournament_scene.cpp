@@ -18,12 +18,12 @@
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
-ButtonOptions clickOn4(double halfWidth, double halfHeight) {
-    ButtonOptions o;
+game::ButtonOptions clickOn4(double halfWidth, double halfHeight) {
+    game::ButtonOptions o;
     o.halfWidth = halfWidth;
     o.halfHeight = halfHeight;
     o.clickChannel = 4;
@@ -32,7 +32,7 @@ ButtonOptions clickOn4(double halfWidth, double halfHeight) {
 
 class TournamentScene : public eng::Scene {
 public:
-    explicit TournamentScene(Game& g) : game_(g) {}
+    explicit TournamentScene(game::Game& g) : game_(g) {}
 
     std::shared_ptr<eng::Group> create() override {
         auto root = eng::newGroup();
@@ -41,12 +41,12 @@ public:
         const auto columns = NewColumnGroups(bracket_.get());
 
         eng::Box& box = game_.scores();
-        code_ = LanguageCode(eng::asNumber(box.retrieve("Language")));
+        code_ = game::LanguageCode(eng::asNumber(box.retrieve("Language")));
         StartMenuMusic(game_, false);
 
         // A damaged record is drawn afresh, like an absent one.
-        std::optional<TournamentBracket> stored = ReadTournament(box);
-        record_ = stored ? *stored : DrawTournament(game_);
+        std::optional<game::TournamentBracket> stored = game::ReadTournament(box);
+        record_ = stored ? *stored : game::DrawTournament(game_);
         const int stage = record_.stage;
         const bool over = stage == kTournamentOver;
 
@@ -56,7 +56,7 @@ public:
         background->name = "background";
         background->fill.color = {0, 140 / 255.0, 1, 1};
 
-        auto label = eng::newEmbossedText(bracket_.get(), GetTranslation(code_, StageLabelTag(stage)), 160,
+        auto label = eng::newEmbossedText(bracket_.get(), game::GetTranslation(code_, StageLabelTag(stage)), 160,
                                           over ? 360 : 450, 14, true, 120, eng::Align::Center);
         label->name = "stageLabel";
         DrawColumns(columns, BracketColumns(stage, record_.stages));
@@ -73,22 +73,21 @@ public:
         motion_->fadeInPlay(play);
         auto back = eng::newImage(root.get(), "images/butback.png", 50, 70, 40, 40);
         back->name = "backButton";
-        auto newTournament = eng::newImage(root.get(), LocalizedImage(box, "butt.png"), 220, 70, 160, 40);
+        auto newTournament = eng::newImage(root.get(), game::LocalizedImage(box, "butt.png"), 220, 70, 160, 40);
         newTournament->name = "newTournamentButton";
         auto dragArea = eng::newRect(root.get(), 160, 280, 800, 340);
         dragArea->name = "DragArea";
         dragArea->alpha = 0.01;
         root->insert(bracket_);
 
-        scope.add(AttachButton(game_, newTournament, clickOn4(80, 25), [this] { askForNewTournament(); }));
-        scope.add(AttachButton(game_, back, clickOn4(25, 25), [this] { leave("menu"); }));
-        ButtonOptions playOptions = clickOn4(50, 50);
+        scope.add(game::AttachButton(game_, newTournament, clickOn4(80, 25), [this] { askForNewTournament(); }));
+        scope.add(game::AttachButton(game_, back, clickOn4(25, 25), [this] { leave("menu"); }));
+        game::ButtonOptions playOptions = clickOn4(50, 50);
         playOptions.onHeld = [this](bool held) { playHeld_ = held; };
-        scope.add(AttachButton(game_, play, playOptions, [this] { startMatch(); }));
-        scope.add(game_.engine.timers.after(1000, [this, dragArea] {
-            motion_->attachDrag(dragArea, [this] { return playHeld_; });
-        }));
-        SetBackAction(game_, scope, [this] { leave("menu"); });
+        scope.add(game::AttachButton(game_, play, playOptions, [this] { startMatch(); }));
+        scope.add(game_.engine.timers.after(
+            1000, [this, dragArea] { motion_->attachDrag(dragArea, [this] { return playHeld_; }); }));
+        game::SetBackAction(game_, scope, [this] { leave("menu"); });
         return root;
     }
 
@@ -96,33 +95,34 @@ private:
     void leave(const std::string& scene) {
         if (leaving_) return;  // one scene change, whatever else is pressed meanwhile
         leaving_ = true;
-        EnterScene(game_, scope, scene);
+        game::EnterScene(game_, scope, scene);
     }
 
     void askForNewTournament() {
         if (leaving_) return;
-        scope.add(game_.engine.services->alerts().show(
-            GetTranslation(code_, "StartNewT"), GetTranslation(code_, "StartNewTxt"), {"OK", "Cancel"},
-            [this](const eng::AlertEvent& e) {
-                if (e.action != "clicked" || e.index != 1 || leaving_) return;
-                eng::Box& box = game_.scores();
-                box.store("Tournament", eng::Value{});
-                box.save();
-                leave("startnewt");
-            }));
+        scope.add(game_.engine.services->alerts().show(game::GetTranslation(code_, "StartNewT"),
+                                                       game::GetTranslation(code_, "StartNewTxt"), {"OK", "Cancel"},
+                                                       [this](const eng::AlertEvent& e) {
+                                                           if (e.action != "clicked" || e.index != 1 || leaving_)
+                                                               return;
+                                                           eng::Box& box = game_.scores();
+                                                           box.store("Tournament", eng::Value{});
+                                                           box.save();
+                                                           leave("startnewt");
+                                                       }));
     }
 
     void startMatch() {
         // Once the tournament is over there is no match to play.
-        if (leaving_ || CurrentStage(game_.scores()) != record_.stage) return;
-        FadeOutMenuMusic(game_);
-        leave(StartTournamentMatch(game_, record_));
+        if (leaving_ || game::CurrentStage(game_.scores()) != record_.stage) return;
+        game::FadeOutMenuMusic(game_);
+        leave(game::StartTournamentMatch(game_, record_));
     }
 
-    Game& game_;
+    game::Game& game_;
     bool leaving_ = false, playHeld_ = false;
     std::string code_;
-    TournamentBracket record_;
+    game::TournamentBracket record_;
     std::shared_ptr<eng::Group> bracket_;
     std::unique_ptr<BracketMotion> motion_;
     std::unique_ptr<TurningRays> rays_;
@@ -130,6 +130,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeTournamentScene(Game& game) { return std::make_unique<TournamentScene>(game); }
+std::unique_ptr<eng::Scene> makeTournamentScene(game::Game& game) { return std::make_unique<TournamentScene>(game); }
 
-}  // namespace game
+}  // namespace frontend

@@ -4,9 +4,9 @@
 #include "engine/scene.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 // "tournament": the 16-player bracket, the player's next match, and the champion once it is over.
-std::unique_ptr<eng::Scene> makeTournamentScene(Game& game);
+std::unique_ptr<eng::Scene> makeTournamentScene(game::Game& game);
 
-}  // namespace game
+}  // namespace frontend

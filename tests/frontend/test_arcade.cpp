@@ -91,7 +91,7 @@ TEST(ArcadeScreen, LevelViewPlacesTheLadder) {
             EXPECT_EQ(face.alpha, c.alpha[k - 1]);
             EXPECT_EQ(label.alpha, c.alpha[k - 1]);
             EXPECT_EQ(face.xScale, -1);
-            const std::string want = current ? game::DisplayName(std::vector<int>{4, 9, 12, 7, 16, 23}[k - 1])
+            const std::string want = current  ? game::DisplayName(std::vector<int>{4, 9, 12, 7, 16, 23}[k - 1])
                                      : k == 6 ? "BOSS"
                                               : "LEVEL " + std::to_string(k);
             EXPECT_EQ(label.text(), want);
@@ -123,8 +123,11 @@ TEST(ArcadeScreen, RevealIsSilentWithSoundOff) {
 
 TEST(ArcadeScreen, PlayStartsTheLevelsMatch) {
     for (const std::string control : {"", "x"}) {
-        Screen s("arcade_play", {{"Arcade", 4}, {"ArcadePlayers", "4,9,12,7,16,23"}, {"CharacterPlay", 2},
-                                 {"ControlType", control}, {"GameType", "Single"}});
+        Screen s("arcade_play", {{"Arcade", 4},
+                                 {"ArcadePlayers", "4,9,12,7,16,23"},
+                                 {"CharacterPlay", 2},
+                                 {"ControlType", control},
+                                 {"GameType", "Single"}});
         s.open("arcade");
         s.game->Round = 3;
         s.runMs(2100);
@@ -199,9 +202,9 @@ TEST(ArcadeScreen, SixWinsUnlockAndSelectTheBoss) {
     EXPECT_GT(s.one("playButton").y, 3000);
     std::vector<std::string> unlocked;
     for (const auto& e : s.of("gs.unlock")) unlocked.push_back(e["id"]);
-    EXPECT_EQ(unlocked, (std::vector<std::string>{game::settings::AchCharacterUnlocked,
-                                                  game::settings::AchSpecialUnlocked,
-                                                  game::settings::AchArcadeComplete}));
+    EXPECT_EQ(unlocked,
+              (std::vector<std::string>{game::settings::AchCharacterUnlocked, game::settings::AchSpecialUnlocked,
+                                        game::settings::AchArcadeComplete}));
 
     s.backKey();
     s.runMs(600);

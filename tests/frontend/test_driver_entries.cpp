@@ -36,8 +36,10 @@ TEST(DriverEntries, ArcadeStartsAFreshLadder) {
 TEST(DriverEntries, TournamentKeepsTheStoredOne) {
     std::vector<std::string> scenes;
     const auto box = runAndRead("tournament",
-                                {{"Tournament", 2}, {"Tournament1", "7,12,3,25,9,30,14,2,18,21,5,11,26,1,16,29"},
-                                 {"Tournament2", "7,3,9,14,18,5,26,16"}, {"ControlType", "x"}},
+                                {{"Tournament", 2},
+                                 {"Tournament1", "7,12,3,25,9,30,14,2,18,21,5,11,26,1,16,29"},
+                                 {"Tournament2", "7,3,9,14,18,5,26,16"},
+                                 {"ControlType", "x"}},
                                 "2600 tap 160 390\n3500 quit\n", scenes);
     EXPECT_EQ(box["Tournament"], 2);
     EXPECT_EQ(box["Tournament2"], "7,3,9,14,18,5,26,16");

@@ -66,7 +66,8 @@ TEST(TournamentScreen, FreshDrawIsSixteenDistinctWithThePlayerFirstAndKeptAcross
 }
 
 TEST(TournamentScreen, WonMatchAdvancesToTheNextStageWithTheWinnersInPlace) {
-    Screen s("tournament_won", {{"Tournament", 1}, {"Tournament1", kDraw}, {"CharacterPlay", 4}, {"GameType", "Single"}});
+    Screen s("tournament_won",
+             {{"Tournament", 1}, {"Tournament1", kDraw}, {"CharacterPlay", 4}, {"GameType", "Single"}});
     s.open("tournament");
     s.runMs(2100);
     s.press("playButton");
@@ -129,8 +130,12 @@ TEST(TournamentScreen, LostMatchEndsTheTournamentWithAnotherChampion) {
 }
 
 TEST(TournamentScreen, WonFinalCrownsThePlayerOnThePlayersPlate) {
-    Screen s("tournament_final", {{"Tournament", 4}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"},
-                                  {"Tournament3", "7,14,5,26"}, {"Tournament4", "7,26"}, {"CharacterPlay", 7},
+    Screen s("tournament_final", {{"Tournament", 4},
+                                  {"Tournament1", kDraw},
+                                  {"Tournament2", "7,3,9,14,18,5,26,16"},
+                                  {"Tournament3", "7,14,5,26"},
+                                  {"Tournament4", "7,26"},
+                                  {"CharacterPlay", 7},
                                   {"opCharacter", 26}});
     s.open("tournament");
     playMatch(s, true);
@@ -140,7 +145,7 @@ TEST(TournamentScreen, WonFinalCrownsThePlayerOnThePlayersPlate) {
 
 TEST(BracketLayout, ColumnsSpreadOutwardAsTheTournamentAdvances) {
     std::vector<std::vector<int>> lists{numbers(kDraw), numbers("7,3,9,14,18,5,26,16"), numbers("3,14,5,26"),
-                                          numbers("14,26"), numbers("26")};
+                                        numbers("14,26"), numbers("26")};
     struct Case {
         int stage;
         std::vector<double> left, right;  // plate x of stages 1.. on each side
@@ -151,13 +156,13 @@ TEST(BracketLayout, ColumnsSpreadOutwardAsTheTournamentAdvances) {
     };
     for (const auto& c : cases) {
         std::vector<double> left, right;
-        for (const auto& col : game::BracketColumns(c.stage, lists))
+        for (const auto& col : frontend::BracketColumns(c.stage, lists))
             (col.right ? right : left).push_back(col.shift + col.plateX);
         EXPECT_EQ(left, c.left) << c.stage;
         EXPECT_EQ(right, c.right) << c.stage;
     }
     // Rows and lines of the semi-finals: two rows a side, one connector, a feeder each.
-    const auto cols = game::BracketColumns(3, lists);
+    const auto cols = frontend::BracketColumns(3, lists);
     const auto& semiLeft = cols[5];
     ASSERT_EQ(semiLeft.plates.size(), 2u);
     EXPECT_EQ(semiLeft.plates[0].y, 155);
@@ -212,7 +217,8 @@ TEST(TournamentScreen, DragMovesTheBracketOnlyAfterASecondAndSpringsBack) {
 }
 
 TEST(TournamentScreen, DragDuringTheZoomStartsFromTheZoomsEnd) {
-    Screen s("tournament_zoomdrag", {{"Tournament", 2}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"}});
+    Screen s("tournament_zoomdrag",
+             {{"Tournament", 2}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"}});
     s.open("tournament");
     s.runMs(50);
     auto& bracket = s.one("BracketGroup");
@@ -229,8 +235,8 @@ TEST(TournamentScreen, DragDuringTheZoomStartsFromTheZoomsEnd) {
 }
 
 TEST(TournamentScreen, NewTournamentAlertDrawsAgainAfterTheWhitePause) {
-    Screen s("tournament_new", {{"Tournament", 2}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"},
-                                {"Character", 0}});
+    Screen s("tournament_new",
+             {{"Tournament", 2}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"}, {"Character", 0}});
     s.open("tournament");
     s.press("newTournamentButton");
     s.runMs(50);
@@ -264,8 +270,11 @@ TEST(TournamentScreen, DamagedRecordIsDrawnAfresh) {
         {{"Tournament", 1}, {"Tournament1", "7,12,3,25,9,30,14,2,18,21,5,11,26,1,16,31"}},
         {{"Tournament", 1}, {"Tournament1", "7,12,3,25,9,30,14,2,18,21,5,11,26,1,16,"}},
         {{"Tournament", 2}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9"}},
-        {{"Tournament", 5}, {"Tournament1", kDraw}, {"Tournament2", "7,3,9,14,18,5,26,16"},
-         {"Tournament3", "7,14,5,26"}, {"Tournament4", "7,26"}},
+        {{"Tournament", 5},
+         {"Tournament1", kDraw},
+         {"Tournament2", "7,3,9,14,18,5,26,16"},
+         {"Tournament3", "7,14,5,26"},
+         {"Tournament4", "7,26"}},
         {{"Tournament", 2}},
     };
     for (const auto& record : damaged) {
