@@ -5,6 +5,8 @@
 #include "frontend/startnewt_scene.h"
 #include "frontend/tournament_scene.h"
 #include "match/match_scene.h"
+#include "versus/results_scene.h"
+#include "versus/versus_scene.h"
 
 namespace app {
 
@@ -17,6 +19,9 @@ game::SceneTable GameScenes() {
     t["arcade"] = [](game::Game& g) { return frontend::makeArcadeScene(g); };
     t["tournament"] = [](game::Game& g) { return frontend::makeTournamentScene(g); };
     t["startnewt"] = [](game::Game& g) { return frontend::makeStartNewTournamentScene(g); };
+    t["game2"] = [](game::Game& g) { return versus::makeVersusScene(g, false); };
+    t["game2x"] = [](game::Game& g) { return versus::makeVersusScene(g, true); };
+    t["continue2"] = [](game::Game& g) { return versus::makeResultsScene(g); };
     return t;
 }
 

@@ -49,14 +49,17 @@ void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const st
         std::fprintf(stderr, "skelvane: no scene named \"%s\"; starting with \"loader\"\n", first.c_str());
         first = "loader";
     }
-    // Entered directly, a match, the arcade or the tournament starts as the menu's mode button
-    // would start it, from a menu that has chosen the player's character when it was built.
-    const bool mode = first == "game" || first == "gamex" || first == "arcade" || first == "tournament";
-    if (mode) ChoosePlayCharacter(game);
-    if (first == "game" || first == "gamex") StartSingleMatch(game);
-    if (first == "arcade" || first == "tournament") ResetMatch(game);
-    if (first == "arcade") OpenArcade(game);  // a fresh ladder
-    if (first == "tournament") OpenTournament(game);  // the stored tournament stays
+    // Entered directly, a mode starts as the menu's mode button would start it, from a menu that
+    // has chosen the player's character when it was built.
+    const bool single = first == "game" || first == "gamex";
+    const bool twoPlayer = first == "game2" || first == "game2x";
+    const bool arcade = first == "arcade", tournament = first == "tournament";
+    if (single || twoPlayer || arcade || tournament) ChoosePlayCharacter(game);
+    if (single) StartSingleMatch(game);
+    if (twoPlayer) StartTwoPlayerMatch(game);
+    if (arcade || tournament) ResetMatch(game);
+    if (arcade) OpenArcade(game);          // a fresh ladder
+    if (tournament) OpenTournament(game);  // the stored tournament stays
     engine.scenes->gotoScene(first, eng::Transition::None);
 }
 
