@@ -3,7 +3,7 @@
 // shows it dancing in the reveal panel.
 #include "frontend/results_parts.h"
 #include "shell/button.h"
-#include "shell/character_sheets.h"
+#include "shell/dance_sprite.h"
 #include "shell/localized_image.h"
 #include "shell/roster.h"
 #include "shell/voices.h"
@@ -11,12 +11,6 @@
 namespace frontend {
 
 namespace {
-
-// The unlocked character's dance sheet, playing "jump".
-eng::ImageSheet danceSheet(int n) { return {"images/dance" + std::to_string(n) + ".png", 400, 260, 9}; }
-std::vector<eng::Sequence> danceSequences() {
-    return {{"still", {1}, 500, 0}, {"jump", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 450, 0}};
-}
 
 std::string flagKey(int n) { return "Character" + std::to_string(n); }
 
@@ -49,7 +43,7 @@ void prepareReveal(ResultsState& s) {
     const int n = s.OfferCharacter;
     auto* panel = s.RevealPanel.get();
     for (int i = 0; i < 2; ++i) {
-        auto sp = eng::newSprite(panel, danceSheet(n), danceSequences());
+        auto sp = eng::newSprite(panel, game::DanceSheet(n), game::DanceSequences());
         sp->name = i == 0 ? "DancerShadow" : "Dancer";
         sp->x = i == 0 ? 165 : 160;
         sp->y = i == 0 ? 245 : 240;
