@@ -1,5 +1,5 @@
 // One frame of a 500-object tree on the software renderer: drawn through the display tree, and
-// the very same draw calls (recorded from the tree's render) issued straight to SDL.
+// the same frame drawn as a hand-written SDL2 program would (see hand_drawn_frame.h).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -11,6 +11,8 @@
 
 #include "engine/display.h"
 #include "engine/render.h"
+#include "alternating.h"
+#include "hand_drawn_frame.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ struct Scene {
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<Renderer> renderer;
     std::shared_ptr<Group> root;
-    std::vector<DrawCall> calls;
+    std::unique_ptr<bench::HandDrawnFrame> hand;
 
     Scene() {
         dir = std::filesystem::temp_directory_path() / ("skelvane-render-bench-" + std::to_string(::getpid()));
@@ -70,12 +72,11 @@ struct Scene {
                 }
             }
         }
-        // Record one frame's calls (and warm the texture and text caches).
-        renderer->record(&calls);
-        frameThroughTree();
-        renderer->record(nullptr);
+        frameThroughTree();  // warms the texture and text caches
+        hand = std::make_unique<bench::HandDrawnFrame>(sdl, renderer->textures(), *root);
     }
     ~Scene() {
+        hand.reset();
         renderer.reset();
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
@@ -91,12 +92,9 @@ struct Scene {
         renderer->draw(*root, Affine{});
         SDL_RenderFlush(sdl);
     }
-    void frameStraight() {
+    void frameByHand() {
         clear();
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        for (const auto& c : calls)
-            SDL_RenderGeometry(sdl, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
-                               int(c.indices.size()));
+        hand->draw(sdl);
         SDL_RenderFlush(sdl);
     }
 };
@@ -109,17 +107,24 @@ Scene& scene() {
 void BM_RenderTree500(benchmark::State& state) {
     Scene& s = scene();
     for (auto _ : state) s.frameThroughTree();
-    state.counters["calls"] = double(s.calls.size());
 }
 
-void BM_RenderStraightSdl500(benchmark::State& state) {
+void BM_RenderHandDrawnSdl500(benchmark::State& state) {
     Scene& s = scene();
-    for (auto _ : state) s.frameStraight();
-    state.counters["calls"] = double(s.calls.size());
+    for (auto _ : state) s.frameByHand();
+    state.counters["calls"] = double(s.hand->calls());
+}
+
+// Both in one loop, in alternating order; "ratio" is tree ÷ hand-drawn.
+void BM_RenderTreeOverHandDrawn500(benchmark::State& state) {
+    Scene& s = scene();
+    state.counters["ratio"] =
+        bench::alternating(state, [&](int) { s.frameThroughTree(); }, [&](int) { s.frameByHand(); });
 }
 
 BENCHMARK(BM_RenderTree500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RenderStraightSdl500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderHandDrawnSdl500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderTreeOverHandDrawn500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
