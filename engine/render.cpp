@@ -124,7 +124,8 @@ void Renderer::submit() {
             case Command::Op::Copy:
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.box, 0, nullptr, SDL_RendererFlip(c.flip));
+                SDL_RenderCopyExF(sdl_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.box, 0, nullptr,
+                                  SDL_RendererFlip(c.flip));
                 // Left plain for the geometry calls that may use the same texture.
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
@@ -136,7 +137,8 @@ void Renderer::submit() {
 bool Renderer::Command::operator==(const Command& o) const {
     return op == o.op && texture == o.texture && firstVertex == o.firstVertex && numVertices == o.numVertices &&
            firstIndex == o.firstIndex && numIndices == o.numIndices && box.x == o.box.x && box.y == o.box.y &&
-           box.w == o.box.w && box.h == o.box.h && color.r == o.color.r && color.g == o.color.g &&
+           box.w == o.box.w && box.h == o.box.h && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+           src.h == o.src.h && color.r == o.color.r && color.g == o.color.g &&
            color.b == o.color.b && color.a == o.color.a && flip == o.flip;
 }
 
@@ -185,12 +187,14 @@ bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, 
     return true;
 }
 
-bool Renderer::copyBox(SDL_Texture* tex, double l, double t, double w, double h, const Affine& m, Color c) {
+bool Renderer::copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
+                       Color c) {
     Command cmd;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
     if (!tex || c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
     cmd.op = Command::Op::Copy;
     cmd.texture = tex;
+    if (src) cmd.src = *src;
     cmd.color = toSdl(c);
     frame_.commands.push_back(cmd);
     return true;
@@ -314,8 +318,8 @@ void Renderer::drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, d
                              double h, double u0, double v0, double u1, double v1, const Affine& m) {
     if (!f.tex) return;
     if (u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1 && isBox(poly, l, t, w, h) &&
-        copyBox(f.tex->texture, l, t, w, h, m, f.color)) {
-        if (f.mask) copyBox(f.mask->texture, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
+        copyBox(f.tex->texture, nullptr, l, t, w, h, m, f.color)) {
+        if (f.mask) copyBox(f.mask->texture, nullptr, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
         return;
     }
     drawTextured(*f.tex, poly, l, t, w, h, u0, v0, u1, v1, m, f.color);
@@ -440,6 +444,15 @@ void Renderer::drawSprite(const Sprite& s, const Affine& m, double alpha) {
     const double px = (frame % cols) * fw, py = (frame / cols) * fh;
     const double w = s.width > 0 ? s.width : fw, h = s.height > 0 ? s.height : fh;
     const double l = -s.anchorX * w, t = -s.anchorY * h;
+    // Sampled nearest, a frame's own pixels are exactly its rectangle of the sheet; smoothly
+    // scaled, the rectangle's edge would blend in the neighbouring frame, so those take geometry.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex->texture, &mode);
+    const SDL_Rect frameRect{int(px), int(py), fw, fh};
+    if (mode == SDL_ScaleModeNearest && copyBox(tex->texture, &frameRect, l, t, w, h, m, f.color)) {
+        if (f.mask) copyBox(f.mask->texture, &frameRect, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
+        return;
+    }
     // Half a texel in from the frame's edge, so smooth scaling never samples the neighbouring frame.
     drawImageFill(f, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, (px + 0.5) / tex->w,
                   (py + 0.5) / tex->h, (px + fw - 0.5) / tex->w, (py + fh - 0.5) / tex->h, m);
@@ -480,7 +493,7 @@ void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
         if (t.align == Align::Center) x = l + (box.width - lw) / 2;
         if (t.align == Align::Right) x = l + box.width - lw;
         const double y = top + i * layout.lineAdvance;
-        if (!copyBox(tex->texture, x, y, lw, lh, m, c))
+        if (!copyBox(tex->texture, nullptr, x, y, lw, lh, m, c))
             drawTextured(*tex, {{x, y}, {x + lw, y}, {x + lw, y + lh}, {x, y + lh}}, x, y, lw, lh, 0, 0, 1, 1, m, c);
     }
 }

@@ -86,7 +86,9 @@ private:
     // when m turns or skews, or the box reaches too far out (geometry clips such boxes itself).
     static bool outputBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip);
     bool fillBox(double l, double t, double w, double h, const Affine& m, Color c);
-    bool copyBox(SDL_Texture* tex, double l, double t, double w, double h, const Affine& m, Color c);
+    // src: the part of the texture to show, nullptr for all of it.
+    bool copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
+                 Color c);
 
     void addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts);
     void addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni);
@@ -100,6 +102,7 @@ private:
         SDL_Texture* texture = nullptr;
         int firstVertex = 0, numVertices = 0, firstIndex = 0, numIndices = 0;
         SDL_FRect box{0, 0, 0, 0};  // Fill, Copy: in output pixels
+        SDL_Rect src{0, 0, 0, 0};   // Copy: the part of the texture, all of it when empty
         SDL_Color color{0, 0, 0, 0};
         int flip = 0;  // Copy: SDL_RendererFlip
         bool operator==(const Command& o) const;

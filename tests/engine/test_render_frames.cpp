@@ -73,6 +73,14 @@ TEST(RenderFrames, UprightPathsDrawWhatGeometryDraws) {
              r->fill.repeat = true;
              r->fill.scaleX = r->fill.scaleY = 0.25;
          }},
+        {"sheet frame",
+         [](Group& g) {
+             auto sp = newSprite(&g, ImageSheet{"quarters.png", 4, 4, 4}, {Sequence{"s", {3}, 1000, 0}});
+             sp->setSequence("s");
+             sp->x = sp->y = 32;
+             sp->width = 24;
+             sp->height = 20;
+         }},
         {"text", [](Group& g) { newText(&g, "Ace 15:30", 32, 32, 14)->fill.color = {1, 1, 0, 1}; }},
     };
     for (const Case& c : cases) {
