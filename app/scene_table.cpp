@@ -2,6 +2,8 @@
 
 #include "frontend/standin_scenes.h"
 #include "match/match_scene.h"
+#include "versus/results_scene.h"
+#include "versus/versus_scene.h"
 
 namespace app {
 
@@ -9,8 +11,11 @@ game::SceneTable GameScenes() {
     game::SceneTable t;
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
-    t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
-    t["continue"] = [](game::Game& g) { return game::makeResultsStandIn(g); };
+    t["menu"] = [](game::Game& g) { return frontend::makeMenuStandIn(g); };
+    t["continue"] = [](game::Game& g) { return frontend::makeResultsStandIn(g); };
+    t["game2"] = [](game::Game& g) { return versus::makeVersusScene(g, false); };
+    t["game2x"] = [](game::Game& g) { return versus::makeVersusScene(g, true); };
+    t["continue2"] = [](game::Game& g) { return versus::makeResultsScene(g); };
     return t;
 }
 

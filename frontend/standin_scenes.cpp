@@ -9,7 +9,7 @@
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -32,7 +32,7 @@ std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& titl
 
 class MenuStandIn : public eng::Scene {
 public:
-    explicit MenuStandIn(Game& g) : game_(g) {}
+    explicit MenuStandIn(game::Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
         StartMenuMusic(game_, true);
         ChoosePlayCharacter(game_);  // the mode buttons keep the character the menu chose
@@ -45,15 +45,15 @@ public:
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
     bool started_ = false;
 };
 
 class ResultsStandIn : public eng::Scene {
 public:
-    explicit ResultsStandIn(Game& g) : game_(g) {}
+    explicit ResultsStandIn(game::Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
-        const int toWin = GamesToWin(game_.scores());
+        const int toWin = game::GamesToWin(game_.scores());
         const bool over = game_.PlayerOne >= toWin || game_.PlayerTwo >= toWin;
         const std::string score = std::to_string(int(game_.PlayerOne)) + " - " + std::to_string(int(game_.PlayerTwo));
         const std::string title = !over ? "GAME " + std::to_string(int(game_.Round) - 1) : game_.Won ? "YOU WIN" : "YOU LOSE";
@@ -66,13 +66,13 @@ public:
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
     bool left_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeMenuStandIn(Game& game) { return std::make_unique<MenuStandIn>(game); }
-std::unique_ptr<eng::Scene> makeResultsStandIn(Game& game) { return std::make_unique<ResultsStandIn>(game); }
+std::unique_ptr<eng::Scene> makeMenuStandIn(game::Game& game) { return std::make_unique<MenuStandIn>(game); }
+std::unique_ptr<eng::Scene> makeResultsStandIn(game::Game& game) { return std::make_unique<ResultsStandIn>(game); }
 
-}  // namespace game
+}  // namespace frontend

@@ -6,12 +6,12 @@
 #include "engine/scene.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 // "menu": starts a single match when tapped.
-std::unique_ptr<eng::Scene> makeMenuStandIn(Game& game);
+std::unique_ptr<eng::Scene> makeMenuStandIn(game::Game& game);
 // "continue": shows the games won and, when tapped, enters the next game or, once the match is
 // over, "menu".
-std::unique_ptr<eng::Scene> makeResultsStandIn(Game& game);
+std::unique_ptr<eng::Scene> makeResultsStandIn(game::Game& game);
 
-}  // namespace game
+}  // namespace frontend

@@ -1,7 +1,7 @@
 // The menu and results stand-ins: a match can be started from the menu and played game after game.
 #include <gtest/gtest.h>
 
-#include "../shell/shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
