@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -99,6 +100,13 @@ struct Scene {
     }
 };
 
+long residentKb() {
+    std::ifstream in("/proc/self/statm");
+    long pages = 0, resident = 0;
+    in >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 Scene& scene() {
     static Scene s;
     return s;
@@ -122,6 +130,36 @@ void BM_RenderTreeOverHandDrawn500(benchmark::State& state) {
         bench::alternating(state, [&](int) { s.frameThroughTree(); }, [&](int) { s.frameByHand(); });
 }
 
+// 100 labels whose texts change every frame (counters, timers), drawn for 1,200 frames: the time
+// of a frame once the text cache is full, and how much the resident memory grew meanwhile.
+void BM_ChangingLabels100(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    auto renderer = std::make_unique<Renderer>(sdl, "");
+    auto root = newGroup();
+    std::vector<std::shared_ptr<Text>> labels;
+    for (int i = 0; i < 100; ++i) labels.push_back(newText(root.get(), "", 16 + (i % 10) * 30, 12 + (i / 10) * 46, 10));
+    int frame = 0;
+    auto drawFrame = [&] {
+        for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(std::to_string(frame * 100 + int(i)));
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        renderer->draw(*root, Affine{});
+        SDL_RenderFlush(sdl);
+        ++frame;
+    };
+    for (int i = 0; i < 300; ++i) drawFrame();
+    const long before = residentKb();
+    for (auto _ : state) drawFrame();
+    for (; frame < 1200;) drawFrame();
+    state.counters["growthMB"] = double(residentKb() - before) / 1024.0;
+    state.counters["cachedLines"] = double(renderer->textures().numLines());
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+BENCHMARK(BM_ChangingLabels100)->Unit(benchmark::kMillisecond)->Iterations(900);
 BENCHMARK(BM_RenderTree500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderHandDrawnSdl500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderTreeOverHandDrawn500)->Unit(benchmark::kMicrosecond);

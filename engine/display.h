@@ -138,9 +138,9 @@ private:
     std::vector<ObjectPtr> children_;
 };
 
-// The object as a group when its kind is one (groups and emitters), by the tag: no dynamic_cast
+// The object as a group when its kind is one (groups and particle effects), by the tag: no dynamic_cast
 // per object per frame.
-inline bool isGroupKind(Kind k) { return k == Kind::Group || k == Kind::Emitter; }
+inline bool isGroupKind(Kind k) { return k == Kind::Group || k == Kind::ParticleEffect; }
 inline Group* asGroup(DisplayObject& o) { return isGroupKind(o.kind()) ? static_cast<Group*>(&o) : nullptr; }
 inline const Group* asGroup(const DisplayObject& o) {
     return isGroupKind(o.kind()) ? static_cast<const Group*>(&o) : nullptr;
