@@ -8,7 +8,8 @@ namespace {
 using shelltest::Running;
 
 TEST(MenuStandIn, TapStartsASingleMatchInTheStoredControlType) {
-    for (const std::string control : {"", "x"}) {
+    // Anything but "x" is the release swing: a stored "gameabc" or "2" must not name another scene.
+    for (const std::string control : {"", "x", "gameabc", "2", "X"}) {
         Running r(shelltest::freshDir("menu_standin"));
         shelltest::writeBox(r.dir, {{"ControlType", control}});
         r.start("menu");
@@ -16,7 +17,7 @@ TEST(MenuStandIn, TapStartsASingleMatchInTheStoredControlType) {
         r.engine->input.queueTouch(1, eng::TouchPhase::Began, 160, 300);
         r.engine->input.queueTouch(1, eng::TouchPhase::Ended, 160, 300);
         r.runMs(600);
-        EXPECT_EQ(r.scenesEntered(), (std::vector<std::string>{"menu", "game" + control}));
+        EXPECT_EQ(r.scenesEntered(), (std::vector<std::string>{"menu", control == "x" ? "gamex" : "game"}));
         auto& box = r.game->scores();
         EXPECT_EQ(eng::asText(box.retrieve("GameType")), "Single");
         EXPECT_EQ(box.retrieve("FirstGame"), eng::Value(false));
