@@ -151,7 +151,7 @@ void BM_ChangingLabels100(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) drawFrame();
     const long before = residentKb();
     for (auto _ : state) drawFrame();
-    for (; frame < 1200;) drawFrame();
+    while (frame < 1200) drawFrame();
     state.counters["growthMB"] = double(residentKb() - before) / 1024.0;
     state.counters["cachedLines"] = double(renderer->textures().numLines());
     renderer.reset();
