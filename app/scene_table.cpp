@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "frontend/arcade_scene.h"
+#include "frontend/results_scene.h"
 #include "frontend/standin_scenes.h"
 #include "frontend/startnewt_scene.h"
 #include "frontend/tournament_scene.h"
@@ -15,7 +16,7 @@ game::SceneTable GameScenes() {
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
     t["menu"] = [](game::Game& g) { return frontend::makeMenuStandIn(g); };
-    t["continue"] = [](game::Game& g) { return frontend::makeResultsStandIn(g); };
+    t["continue"] = [](game::Game& g) { return frontend::makeResultsScene(g); };
     t["arcade"] = [](game::Game& g) { return frontend::makeArcadeScene(g); };
     t["tournament"] = [](game::Game& g) { return frontend::makeTournamentScene(g); };
     t["startnewt"] = [](game::Game& g) { return frontend::makeStartNewTournamentScene(g); };

@@ -9,6 +9,7 @@
 #include "court/court_state.h"
 #include "court/hit_effects.h"
 #include "engine/services.h"
+#include "shell/character_sheets.h"
 #include "shell/voices.h"
 
 namespace court {
@@ -205,18 +206,9 @@ void BuildSheetsAndPlayerSprites(CourtState& s) {
     s.SlashSequences = {{"slash", {1, 4, 7, 10, 2, 5, 8, 11, 3, 6, 9, 12}, t.slashTime, 1}};
     s.HitSheet = {"images/hit.png", 72, 60, 8};
     s.HitSequences = {{"hit", {1, 2, 3, 4, 5, 6, 7, 8}, t.sparkTime, 1}};
-    const int chars[3] = {0, SheetCharacter(s.CharacterPlay), SheetCharacter(s.opCharacter)};
-    for (int i = 1; i <= 2; ++i)
-        s.CharacterSheets[i] = {"images/player" + std::to_string(chars[i]) + ".png", 400, 400, 40};
-    s.CharacterSequences = {
-        {"idle", {1, 2, 3, 4, 5, 6, 7, 8}, 400, 0},
-        {"lose", {10, 10, 10, 10, 10, 10, 10, 9}, 1000, 0},
-        {"win", {33, 34, 35, 36, 37, 38, 39, 40}, 400, 0},
-        {"leftrun", {11, 12, 13, 14, 15, 16}, 500, 0},
-        {"rightrun", {17, 18, 19, 20, 21, 22}, 500, 0},
-        {"lefthit", {23, 24, 25, 26, 27}, t.hitAnimTime, 1},
-        {"righthit", {28, 29, 30, 31, 32}, t.hitAnimTime, 1},
-    };
+    s.CharacterSheets[1] = game::CharacterSheet(SheetCharacter(s.CharacterPlay));
+    s.CharacterSheets[2] = game::CharacterSheet(SheetCharacter(s.opCharacter));
+    s.CharacterSequences = game::CharacterSequences(t.hitAnimTime);
 
     for (int i = 1; i <= 2; ++i) {
         s.HitSparks[i] = sprite(s, s.HitSheet, s.HitSequences, "hit", 160000, 420);

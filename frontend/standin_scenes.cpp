@@ -4,7 +4,6 @@
 
 #include "engine/engine.h"
 #include "frontend/menu_music.h"
-#include "shell/games_to_win.h"
 #include "shell/mode_start.h"
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
@@ -49,30 +48,8 @@ private:
     bool started_ = false;
 };
 
-class ResultsStandIn : public eng::Scene {
-public:
-    explicit ResultsStandIn(game::Game& g) : game_(g) {}
-    std::shared_ptr<eng::Group> create() override {
-        const int toWin = game::GamesToWin(game_.scores());
-        const bool over = game_.PlayerOne >= toWin || game_.PlayerTwo >= toWin;
-        const std::string score = std::to_string(int(game_.PlayerOne)) + " - " + std::to_string(int(game_.PlayerTwo));
-        const std::string title = !over ? "GAME " + std::to_string(int(game_.Round) - 1) : game_.Won ? "YOU WIN" : "YOU LOSE";
-        return BuildCard(scope, title, "Games " + score, "TAP TO CONTINUE", [this, over] {
-            if (left_) return;
-            left_ = true;
-            if (over) game_.engine.audio->fadeOut(1, 1500);
-            EnterScene(game_, scope, over ? std::string("menu") : CourtScene(game_, "game"));
-        });
-    }
-
-private:
-    game::Game& game_;
-    bool left_ = false;
-};
-
 }  // namespace
 
 std::unique_ptr<eng::Scene> makeMenuStandIn(game::Game& game) { return std::make_unique<MenuStandIn>(game); }
-std::unique_ptr<eng::Scene> makeResultsStandIn(game::Game& game) { return std::make_unique<ResultsStandIn>(game); }
 
 }  // namespace frontend

@@ -13,6 +13,9 @@ inline constexpr const char* MoreGamesPageUrl = "https://www.vortelk.com/apps/an
 inline constexpr const char* MoreGamesLinkScheme = "mirvak:";
 inline constexpr const char* StorePagePrefix = "market://details?id=com.vortelk.";
 
+// The game's web page, which the results screen's share message links to.
+inline constexpr const char* GameWebPage = "https://www.vortelk.com/skelvane";
+
 // The game's own store page (rating) and the maker's two social pages.
 inline constexpr const char* GameStorePage = "market://details?id=com.vortelk.skelvane";
 inline constexpr const char* MakerFacebookPage = "https://www.facebook.com/vortelkapps/";

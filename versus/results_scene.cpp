@@ -9,10 +9,11 @@
 #include "engine/services.h"
 #include "shell/advertising.h"
 #include "shell/button.h"
+#include "shell/character_sheets.h"
 #include "shell/embossed_text.h"
-#include "shell/fireworks.h"
 #include "shell/games_to_win.h"
 #include "shell/localized_image.h"
+#include "shell/match_fireworks.h"
 #include "shell/mode_start.h"
 #include "shell/scene_registry.h"
 #include "shell/stored_settings.h"
@@ -23,22 +24,6 @@ namespace versus {
 namespace {
 
 eng::Color rgb(double r, double g, double b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
-
-const eng::ImageSheet kNumberSheet{"images/numbersscore.png", 50, 50, 16};
-
-std::vector<eng::Sequence> numberSequences() {
-    std::vector<eng::Sequence> seqs;
-    for (int d = 0; d <= 9; ++d) seqs.push_back({std::to_string(d), {d + 1}, 1000, 0});
-    const std::pair<const char*, int> others[] = {{"-", 11}, {":", 12}, {"A", 13}, {"I", 14}, {"P", 15}, {"nil", 16}};
-    for (auto [name, frame] : others) seqs.push_back({name, {frame}, 1000, 0});
-    return seqs;
-}
-
-std::vector<eng::Sequence> characterSequences() {
-    return {{"idle", {1, 2, 3, 4, 5, 6, 7, 8}, 400, 0},
-            {"win", {33, 34, 35, 36, 37, 38, 39, 40}, 400, 0},
-            {"lose", {10, 10, 10, 10, 10, 10, 10, 9}, 1000, 0}};
-}
 
 // A game count as its digit; the counts never pass 3.
 std::string countGlyph(double games) {
@@ -95,7 +80,7 @@ private:
     }
 
     std::shared_ptr<eng::Sprite> glyph(const std::string& seq, double x) {
-        auto sp = eng::newSprite(root_.get(), kNumberSheet, numberSequences_);
+        auto sp = eng::newSprite(root_.get(), game::ScoreDigitSheet(), numberSequences_);
         sp->x = x;
         sp->y = 152;
         sp->xScale = sp->yScale = 0.5;
@@ -105,7 +90,7 @@ private:
     }
 
     void buildBoard() {
-        numberSequences_ = numberSequences();
+        numberSequences_ = game::ScoreDigitSequences();
         eng::newImage(root_.get(), "images/scoreboard2.png", 160, 150, 400, 90)->name = "Board";
         glyph("P", 130);
         glyph("1", 146);
@@ -114,11 +99,10 @@ private:
     }
 
     void buildCharacters(eng::Box& box, bool p1Won, bool p2Won) {
-        const auto seqs = characterSequences();
+        const auto seqs = game::CharacterSequences();
         auto character = [&](const char* key, double x, const char* seq) {
             const int stored = game::StoredWhole(box, key);
-            const int n = stored >= 1 && stored <= 30 ? stored : 1;
-            const eng::ImageSheet sheet{"images/player" + std::to_string(n) + ".png", 400, 400, 40};
+            const eng::ImageSheet sheet = game::CharacterSheet(stored);
             const double speed = 1 + game_.engine.random.between(-20, 20) / 100.0;
             std::shared_ptr<eng::Sprite> made[2];
             for (int i = 0; i < 2; ++i) {
@@ -165,15 +149,8 @@ private:
     }
 
     void StartFireworks() {
-        auto& e = game_.engine;
-        if (e.services) e.services->system().setIdleTimer(true);
-        if (game_.levelGroup) game_.levelGroup->alpha = 1;
-        game::Game* g = &game_;
-        fireworkTimers_[0] =
-            scope.add(e.timers.performWithDelay(200, [g](const eng::TimerEvent&) { game::ShootFirework(*g); }, 30));
-        fireworkTimers_[1] =
-            scope.add(e.timers.performWithDelay(200, [g](const eng::TimerEvent&) { game::StartSprayer(*g); }, 30));
-        game::PlayEffect(game_, soundOn_, game_.sounds.fireworksSound, 11);
+        fireworkTimers_ = game::StartFireworks(game_, soundOn_, 11);
+        for (const auto& t : fireworkTimers_) scope.add(t);
     }
 
     enum class Route { NextGame, Rematch, Menu };
@@ -186,8 +163,7 @@ private:
         e.audio->stop(11);
         // Nothing of the celebration may start over the next scene.
         fireworksStart_.cancel();
-        for (auto& t : fireworkTimers_) t.cancel();
-        if (game_.levelGroup) game_.levelGroup->alpha = 0;
+        game::StopFireworks(game_, fireworkTimers_);
 
         std::string next;
         if (!over_) {
@@ -207,7 +183,7 @@ private:
     std::vector<eng::Sequence> numberSequences_;
     bool soundOn_ = false, over_ = false, left_ = false;
     eng::Handle fireworksStart_;
-    std::array<eng::Handle, 2> fireworkTimers_;
+    game::FireworksTimers fireworkTimers_;
 };
 
 }  // namespace

@@ -117,10 +117,11 @@ bool inventoryHoldsFamily(const std::string& prefix) {
 }
 
 // A bare file name ("scorea.png", "fill2.png") that the code puts after "images/", "images/<code>/"
-// or "audio/": it must exist in one of those places, and a localised one in every language folder.
+// or "audio/", or one of the app's own files at the top of the assets (the share picture): it must
+// exist in one of those places, and a localised one in every language folder.
 bool inventoryHoldsBareName(const std::string& name) {
     const auto& inv = inventoryPaths();
-    if (inv.count("images/" + name) || inv.count("audio/" + name)) return true;
+    if (inv.count(name) || inv.count("images/" + name) || inv.count("audio/" + name)) return true;
     for (const auto& lang : languages())
         if (!inv.count("images/" + lang + "/" + name)) return false;
     return !languages().empty();
