@@ -91,8 +91,8 @@ int runWindow(eng::Engine& engine, eng::Backend& backend) {
         }
         if (ran > 0)
             backend.present(engine);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else  // nothing is due: sleep to the next frame's deadline (input waits in the queue till then)
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(eng::kFrameMs - owed));
     }
     // The window was closed: keep what the player did.
     return finish(engine, true, 0);

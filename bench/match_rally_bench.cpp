@@ -1,6 +1,6 @@
 // A running rally of the match scene: the ball in flight between the side walls, the player
-// dragging. The frame's update alone; its render through the display tree against the same draw
-// calls issued straight to SDL; and the peak memory of a whole game drawn frame by frame.
+// dragging. The frame's update alone; its render through the display tree against the same frame
+// drawn as a hand-written SDL2 program would; and the peak memory of a whole game drawn frame by frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -16,6 +16,8 @@
 #include "match/match_scene.h"
 #include "match/match_state.h"
 #include "shell/startup.h"
+#include "alternating.h"
+#include "hand_drawn_frame.h"
 
 namespace {
 
@@ -83,12 +85,9 @@ struct Canvas {
         renderer->draw(root, eng::Affine{});
         SDL_RenderFlush(sdl);
     }
-    void drawStraight(const std::vector<eng::DrawCall>& calls) {
+    void drawByHand(const bench::HandDrawnFrame& hand) {
         clear();
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        for (const auto& c : calls)
-            SDL_RenderGeometry(sdl, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
-                               int(c.indices.size()));
+        hand.draw(sdl);
         SDL_RenderFlush(sdl);
     }
 };
@@ -103,14 +102,13 @@ void BM_RallyUpdate(benchmark::State& state) {
 struct RenderSetup {
     Rally rally;
     Canvas canvas{SKELVANE_ASSETS_DIR};
-    std::vector<eng::DrawCall> calls;
+    std::unique_ptr<bench::HandDrawnFrame> hand;
     RenderSetup() {
         for (int i = 0; i < 60; ++i) rally.frame();
         canvas.drawTree(*rally.engine.screen);  // warm the texture cache
-        canvas.renderer->record(&calls);
-        canvas.drawTree(*rally.engine.screen);
-        canvas.renderer->record(nullptr);
+        hand = std::make_unique<bench::HandDrawnFrame>(canvas.sdl, canvas.renderer->textures(), *rally.engine.screen);
     }
+    ~RenderSetup() { hand.reset(); }  // its textures belong to the canvas's renderer
 };
 
 RenderSetup& renderSetup() {
@@ -121,13 +119,19 @@ RenderSetup& renderSetup() {
 void BM_RallyRenderTree(benchmark::State& state) {
     auto& r = renderSetup();
     for (auto _ : state) r.canvas.drawTree(*r.rally.engine.screen);
-    state.counters["calls"] = double(r.calls.size());
 }
 
-void BM_RallyRenderStraightSdl(benchmark::State& state) {
+void BM_RallyRenderHandDrawnSdl(benchmark::State& state) {
     auto& r = renderSetup();
-    for (auto _ : state) r.canvas.drawStraight(r.calls);
-    state.counters["calls"] = double(r.calls.size());
+    for (auto _ : state) r.canvas.drawByHand(*r.hand);
+    state.counters["calls"] = double(r.hand->calls());
+}
+
+// Both in one loop, in alternating order; "ratio" is tree ÷ hand-drawn.
+void BM_RallyRenderTreeOverHandDrawn(benchmark::State& state) {
+    auto& r = renderSetup();
+    state.counters["ratio"] = bench::alternating(
+        state, [&](int) { r.canvas.drawTree(*r.rally.engine.screen); }, [&](int) { r.canvas.drawByHand(*r.hand); });
 }
 
 // A whole game: intro, 20 s of rally drawn every frame, the end and the hand-over.
@@ -151,7 +155,8 @@ void BM_WholeGamePeakMemory(benchmark::State& state) {
 BENCHMARK(BM_WholeGamePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RallyUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderTree)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RallyRenderStraightSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RallyRenderHandDrawnSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RallyRenderTreeOverHandDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // One physics step through the wrapper against the same world stepped by Box2D directly.
 // The world: 4 static walls, 3 sensor zones, 20 bouncing sensor balls, 3 solid bodies held by a
 // touch, a pivot and a weld joint (30 bodies, 3 joints). Goal: the wrapper's step at most 1.5× the raw.
-// BM_WrapperOverRaw alternates the two in one loop and reports the ratio as a counter.
+// BM_WrapperOverRaw steps the two in one loop in alternating order and reports the ratio as a
+// counter; BM_RawOverRaw is its control, raw against raw measured the same way.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -11,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics.h"
+#include "alternating.h"
 
 namespace {
 
@@ -178,28 +180,24 @@ void BM_RawStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RawStep);
 
-// Both worlds stepped in turn in one run, so the ratio is measured under the same conditions.
+// The wrapper against raw Box2D. Read the ratio beside BM_RawOverRaw's: that is what the same
+// measurement gives with no wrapper at all.
 void BM_WrapperOverRaw(benchmark::State& state) {
     WrappedWorld wrapped;
     RawWorld raw;
-    using clock = std::chrono::steady_clock;
-    clock::duration tWrapped{}, tRaw{};
-    int frame = 0;
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        wrapped.step(frame);
-        const auto t1 = clock::now();
-        raw.step(frame);
-        const auto t2 = clock::now();
-        tWrapped += t1 - t0;
-        tRaw += t2 - t1;
-        ++frame;
-    }
-    const double ratio = tRaw.count() > 0 ? double(tWrapped.count()) / double(tRaw.count()) : 0;
-    state.counters["ratio"] = ratio;
+    state.counters["ratio"] = bench::alternating(
+        state, [&](int f) { wrapped.step(f); }, [&](int f) { raw.step(f); });
     state.counters["goal_max"] = 1.5;
 }
 BENCHMARK(BM_WrapperOverRaw);
+
+// The control: two identical raw worlds measured the same way; its ratio should be about 1.
+void BM_RawOverRaw(benchmark::State& state) {
+    RawWorld first, second;
+    state.counters["ratio"] = bench::alternating(
+        state, [&](int f) { first.step(f); }, [&](int f) { second.step(f); });
+}
+BENCHMARK(BM_RawOverRaw);
 
 }  // namespace
 

@@ -1,16 +1,19 @@
 // One frame of a 500-object tree on the software renderer: drawn through the display tree, and
-// the very same draw calls (recorded from the tree's render) issued straight to SDL.
+// the same frame drawn as a hand-written SDL2 program would (see hand_drawn_frame.h).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/display.h"
 #include "engine/render.h"
+#include "alternating.h"
+#include "hand_drawn_frame.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ struct Scene {
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<Renderer> renderer;
     std::shared_ptr<Group> root;
-    std::vector<DrawCall> calls;
+    std::unique_ptr<bench::HandDrawnFrame> hand;
 
     Scene() {
         dir = std::filesystem::temp_directory_path() / ("skelvane-render-bench-" + std::to_string(::getpid()));
@@ -70,12 +73,11 @@ struct Scene {
                 }
             }
         }
-        // Record one frame's calls (and warm the texture and text caches).
-        renderer->record(&calls);
-        frameThroughTree();
-        renderer->record(nullptr);
+        frameThroughTree();  // warms the texture and text caches
+        hand = std::make_unique<bench::HandDrawnFrame>(sdl, renderer->textures(), *root);
     }
     ~Scene() {
+        hand.reset();
         renderer.reset();
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
@@ -91,15 +93,19 @@ struct Scene {
         renderer->draw(*root, Affine{});
         SDL_RenderFlush(sdl);
     }
-    void frameStraight() {
+    void frameByHand() {
         clear();
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        for (const auto& c : calls)
-            SDL_RenderGeometry(sdl, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
-                               int(c.indices.size()));
+        hand->draw(sdl);
         SDL_RenderFlush(sdl);
     }
 };
+
+long residentKb() {
+    std::ifstream in("/proc/self/statm");
+    long pages = 0, resident = 0;
+    in >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
 
 Scene& scene() {
     static Scene s;
@@ -109,17 +115,54 @@ Scene& scene() {
 void BM_RenderTree500(benchmark::State& state) {
     Scene& s = scene();
     for (auto _ : state) s.frameThroughTree();
-    state.counters["calls"] = double(s.calls.size());
 }
 
-void BM_RenderStraightSdl500(benchmark::State& state) {
+void BM_RenderHandDrawnSdl500(benchmark::State& state) {
     Scene& s = scene();
-    for (auto _ : state) s.frameStraight();
-    state.counters["calls"] = double(s.calls.size());
+    for (auto _ : state) s.frameByHand();
+    state.counters["calls"] = double(s.hand->calls());
 }
 
+// Both in one loop, in alternating order; "ratio" is tree ÷ hand-drawn.
+void BM_RenderTreeOverHandDrawn500(benchmark::State& state) {
+    Scene& s = scene();
+    state.counters["ratio"] =
+        bench::alternating(state, [&](int) { s.frameThroughTree(); }, [&](int) { s.frameByHand(); });
+}
+
+// 100 labels whose texts change every frame (counters, timers), drawn for 1,200 frames: the time
+// of a frame once the text cache is full, and how much the resident memory grew meanwhile.
+void BM_ChangingLabels100(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    auto renderer = std::make_unique<Renderer>(sdl, "");
+    auto root = newGroup();
+    std::vector<std::shared_ptr<Text>> labels;
+    for (int i = 0; i < 100; ++i) labels.push_back(newText(root.get(), "", 16 + (i % 10) * 30, 12 + (i / 10) * 46, 10));
+    int frame = 0;
+    auto drawFrame = [&] {
+        for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(std::to_string(frame * 100 + int(i)));
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        renderer->draw(*root, Affine{});
+        SDL_RenderFlush(sdl);
+        ++frame;
+    };
+    for (int i = 0; i < 300; ++i) drawFrame();
+    const long before = residentKb();
+    for (auto _ : state) drawFrame();
+    while (frame < 1200) drawFrame();
+    state.counters["growthMB"] = double(residentKb() - before) / 1024.0;
+    state.counters["cachedLines"] = double(renderer->textures().numLines());
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+BENCHMARK(BM_ChangingLabels100)->Unit(benchmark::kMillisecond)->Iterations(900);
 BENCHMARK(BM_RenderTree500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RenderStraightSdl500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderHandDrawnSdl500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderTreeOverHandDrawn500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -94,6 +94,20 @@ void Group::detach(DisplayObject* child) {
     keep->parent_ = nullptr;
 }
 
+void Group::removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire) {
+    std::vector<ObjectPtr> gone;  // destroyed after the vector is consistent again
+    auto keepEnd = std::remove_if(children_.begin(), children_.end(), [&](ObjectPtr& c) {
+        if (!retire(*c)) return false;
+        gone.push_back(std::move(c));
+        return true;
+    });
+    children_.erase(keepEnd, children_.end());
+    for (auto& c : gone) {
+        c->parent_ = nullptr;
+        c->markRemoved();
+    }
+}
+
 void Group::markRemoved() {
     DisplayObject::markRemoved();
     for (auto& c : children_) c->markRemoved();

@@ -42,7 +42,6 @@ using TapListener = std::function<bool(const TapEvent&)>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
-    explicit DisplayObject(Kind k) : kind_(k) {}
     virtual ~DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
@@ -95,6 +94,8 @@ public:
     std::map<std::string, double> fields;
 
 protected:
+    // Only the kinds' own classes set the tag, so it always tells the true type (see asGroup).
+    explicit DisplayObject(Kind k) : kind_(k) {}
     friend class Group;
     virtual void markRemoved();
 
@@ -128,12 +129,22 @@ public:
 protected:
     explicit Group(Kind k) : DisplayObject(k) {}  // for group-like objects (emitters)
     void markRemoved() override;
+    // Detaches and flags removed every child `retire` picks, in one pass over the children.
+    void removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire);
 
 private:
     friend class DisplayObject;
     void detach(DisplayObject* child);
     std::vector<ObjectPtr> children_;
 };
+
+// The object as a group when its kind is one (groups and particle effects), by the tag: no dynamic_cast
+// per object per frame.
+inline bool isGroupKind(Kind k) { return k == Kind::Group || k == Kind::ParticleEffect; }
+inline Group* asGroup(DisplayObject& o) { return isGroupKind(o.kind()) ? static_cast<Group*>(&o) : nullptr; }
+inline const Group* asGroup(const DisplayObject& o) {
+    return isGroupKind(o.kind()) ? static_cast<const Group*>(&o) : nullptr;
+}
 
 class Rect : public DisplayObject {
 public:

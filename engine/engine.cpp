@@ -18,10 +18,9 @@ void advanceSprites(DisplayObject& obj, double ms) {
         auto& s = static_cast<Sprite&>(obj);
         if (s.isPlaying()) s.advance(ms);
     }
-    if (auto* g = dynamic_cast<Group*>(&obj)) {
-        const auto kids = g->children();  // keep them alive while we walk
-        for (const auto& c : kids) advanceSprites(*c, ms);
-    }
+    // Advancing a sprite runs no game code, so the children cannot change under the walk.
+    if (const Group* g = asGroup(obj))
+        for (const auto& c : g->children()) advanceSprites(*c, ms);
 }
 }  // namespace
 

@@ -191,10 +191,11 @@ void ParticleEffect::update(double ms) {
     const double dt = ms / 1000.0;
     // Age and move what is in flight; retire what has lived its time.
     size_t keep = 0;
+    std::vector<const DisplayObject*> retired;
     for (auto& p : particles_) {
         p.age += ms;
         if (p.age >= def_.lifetime || p.dot->removed()) {
-            p.dot->removeSelf();
+            if (!p.dot->removed()) retired.push_back(p.dot.get());
             continue;
         }
         p.vx += def_.gravityX * dt;
@@ -204,6 +205,12 @@ void ParticleEffect::update(double ms) {
         particles_[keep++] = std::move(p);
     }
     particles_.resize(keep);
+    // In one pass over the children, not a search of them per particle.
+    if (!retired.empty()) {
+        std::sort(retired.begin(), retired.end());
+        removeChildrenWhere(
+            [&retired](const DisplayObject& o) { return std::binary_search(retired.begin(), retired.end(), &o); });
+    }
 
     const Affine m = toSpace();
     const Point origin = m.apply({0, 0});

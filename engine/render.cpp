@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/text.h"
 
@@ -13,6 +14,11 @@ using Verts = std::vector<SDL_Vertex>;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxTiles = 4096;  // a tiny fill scale must not turn one rect into millions of quads
+// Touch pads and physics outlines are kept at this opacity or less: they exist for hit tests only,
+// and drawn they would move no pixel by more than five levels.
+constexpr double kInvisibleAlpha = 0.02;
+// Upright boxes reaching further out than this go through geometry, which clips them in doubles.
+constexpr double kBoxLimit = 16384;
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
@@ -21,6 +27,25 @@ Uint8 byte(double v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255));
 SDL_Color toSdl(Color c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 double scaleOf(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+Color solidColor(const DisplayObject& obj, double alpha) {
+    Color c = applyEffect(obj.fill.color, obj.effect);
+    c.a *= alpha;
+    return c;
+}
+
+// True when the four corners of poly are those of the box (in any order): the whole box.
+template <class Vec>
+bool isBox(const std::vector<Vec>& poly, double l, double t, double w, double h) {
+    if (poly.size() != 4) return false;
+    int seen = 0;
+    for (const Vec& q : poly) {
+        const int xi = q.x == l ? 0 : q.x == l + w ? 1 : -1, yi = q.y == t ? 0 : q.y == t + h ? 1 : -1;
+        if (xi < 0 || yi < 0) return false;
+        seen |= 1 << (xi + 2 * yi);
+    }
+    return seen == 0xF;
+}
 
 }  // namespace
 
@@ -36,6 +61,13 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir)
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const DisplayObject& root, const Affine& canvasToPixels) {
+    build(root, canvasToPixels);
+    submit();
+}
+
+bool Renderer::build(const DisplayObject& root, const Affine& canvasToPixels) {
+    std::swap(frame_, previous_);
+    frame_.clear();
     pixelScale_ = std::max(scaleOf(canvasToPixels), 1e-6);
     // Geometry is placed relative to the viewport, in the renderer's logical units.
     SDL_Rect vp{0, 0, 0, 0};
@@ -60,20 +92,121 @@ void Renderer::draw(const DisplayObject& root, const Affine& canvasToPixels) {
     clipT_ = float(area.y) - kClipMargin;
     clipR_ = float(area.x + area.w) + kClipMargin;
     clipB_ = float(area.y + area.h) + kClipMargin;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    frame_.canvasToPixels = canvasToPixels;
+    frame_.area = area;
     // The root's own transform counts like any other object's.
     drawObject(root, canvasToPixels, 1.0);
-    flush();
+    // Textures the previous frame used live on for a while yet, so equal pointers mean equal pictures.
     textures_.endFrame();
+    const bool changed = !havePrevious_ || !(frame_ == previous_);
+    havePrevious_ = true;
+    return changed;
+}
+
+void Renderer::submit() {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    for (const Command& c : frame_.commands) {
+        switch (c.op) {
+            case Command::Op::Geometry: {
+                if (c.numIndices == 0) break;
+                const SDL_Vertex* v = frame_.vertices.data() + c.firstVertex;
+                const int* idx = frame_.indices.data() + c.firstIndex;
+                SDL_RenderGeometry(sdl_, c.texture, v, c.numVertices, idx, c.numIndices);
+                if (record_)
+                    record_->push_back({c.texture, std::vector<SDL_Vertex>(v, v + c.numVertices),
+                                        std::vector<int>(idx, idx + c.numIndices)});
+                break;
+            }
+            case Command::Op::Fill:
+                SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(sdl_, &c.box);
+                break;
+            case Command::Op::Copy:
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                SDL_RenderCopyExF(sdl_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.box, 0, nullptr,
+                                  SDL_RendererFlip(c.flip));
+                // Left plain for the geometry calls that may use the same texture.
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+                break;
+        }
+    }
+}
+
+bool Renderer::Command::operator==(const Command& o) const {
+    return op == o.op && texture == o.texture && firstVertex == o.firstVertex && numVertices == o.numVertices &&
+           firstIndex == o.firstIndex && numIndices == o.numIndices && box.x == o.box.x && box.y == o.box.y &&
+           box.w == o.box.w && box.h == o.box.h && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+           src.h == o.src.h && color.r == o.color.r && color.g == o.color.g &&
+           color.b == o.color.b && color.a == o.color.a && flip == o.flip;
+}
+
+void Renderer::Frame::clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+bool Renderer::Frame::operator==(const Frame& o) const {
+    const Affine& m = canvasToPixels;
+    const Affine& n = o.canvasToPixels;
+    // SDL_Vertex is three packed float/byte structs, so equal bytes are equal vertices.
+    return commands == o.commands && indices == o.indices && vertices.size() == o.vertices.size() &&
+           (vertices.empty() ||
+            std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0) &&
+           m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
+           area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h;
+}
+
+bool Renderer::outputBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip) {
+    if (m.b != 0 || m.c != 0) return false;
+    double x0 = m.a * l + m.tx, x1 = m.a * (l + w) + m.tx, y0 = m.d * t + m.ty, y1 = m.d * (t + h) + m.ty;
+    flip = SDL_FLIP_NONE;
+    if (x1 < x0) {
+        std::swap(x0, x1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (y1 < y0) {
+        std::swap(y0, y1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    if (!(x0 > -kBoxLimit && x1 < kBoxLimit && y0 > -kBoxLimit && y1 < kBoxLimit)) return false;  // or NaN
+    // In floats, as triangles get them: each renderer then covers the same pixels either way.
+    out = {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+    return true;
+}
+
+bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, Color c) {
+    Command cmd;
+    if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
+    if (c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
+    cmd.op = Command::Op::Fill;
+    cmd.color = toSdl(c);
+    frame_.commands.push_back(cmd);
+    return true;
+}
+
+bool Renderer::copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
+                       Color c) {
+    Command cmd;
+    if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
+    if (!tex || c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
+    cmd.op = Command::Op::Copy;
+    cmd.texture = tex;
+    if (src) cmd.src = *src;
+    cmd.color = toSdl(c);
+    frame_.commands.push_back(cmd);
+    return true;
 }
 
 void Renderer::drawObject(const DisplayObject& obj, const Affine& parent, double parentAlpha) {
     if (!obj.isVisible) return;
     const double alpha = parentAlpha * clamp01(obj.alpha);
-    if (alpha <= 0) return;  // nothing below can show either
+    if (alpha <= kInvisibleAlpha) return;  // nothing below can show either
     const Affine m = parent * obj.localTransform();
 
-    if (const auto* g = dynamic_cast<const Group*>(&obj)) {
+    if (const Group* g = asGroup(obj)) {
         for (const auto& c : g->children())
             if (c) drawObject(*c, m, alpha);
         return;
@@ -105,7 +238,9 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent, double
                 }
                 return pts;
             };
-            drawShape(obj, outline(l, t, w, h, r.cornerRadius), l, t, w, h, m, alpha);
+            const bool upright = segs == 0 && w > 0 && h > 0 && r.fill.type == Paint::Type::Solid &&
+                                 fillBox(l, t, w, h, m, solidColor(obj, alpha));
+            if (!upright) drawShape(obj, outline(l, t, w, h, r.cornerRadius), l, t, w, h, m, alpha);
             if (r.strokeWidth > 0 && r.strokeColor.a > 0) {
                 const double sw = r.strokeWidth;
                 Color c = r.strokeColor;
@@ -182,6 +317,11 @@ Renderer::ImageFill Renderer::imageFill(const DisplayObject& obj, const std::str
 void Renderer::drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, double l, double t, double w,
                              double h, double u0, double v0, double u1, double v1, const Affine& m) {
     if (!f.tex) return;
+    if (u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1 && isBox(poly, l, t, w, h) &&
+        copyBox(f.tex->texture, nullptr, l, t, w, h, m, f.color)) {
+        if (f.mask) copyBox(f.mask->texture, nullptr, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
+        return;
+    }
     drawTextured(*f.tex, poly, l, t, w, h, u0, v0, u1, v1, m, f.color);
     if (f.mask) drawTextured(*f.mask, poly, l, t, w, h, u0, v0, u1, v1, m, {1, 1, 1, f.color.a * f.lighten});
 }
@@ -192,8 +332,7 @@ void Renderer::drawShape(const DisplayObject& obj, const std::vector<Vec>& outli
     const Paint& p = obj.fill;
     if (p.type == Paint::Type::None) return;
     if (p.type == Paint::Type::Solid) {
-        Color c = applyEffect(p.color, obj.effect);
-        c.a *= alpha;
+        const Color c = solidColor(obj, alpha);
         if (c.a <= 0) return;
         const SDL_Color sc = toSdl(c);
         Verts verts;
@@ -305,6 +444,15 @@ void Renderer::drawSprite(const Sprite& s, const Affine& m, double alpha) {
     const double px = (frame % cols) * fw, py = (frame / cols) * fh;
     const double w = s.width > 0 ? s.width : fw, h = s.height > 0 ? s.height : fh;
     const double l = -s.anchorX * w, t = -s.anchorY * h;
+    // Sampled nearest, a frame's own pixels are exactly its rectangle of the sheet; smoothly
+    // scaled, the rectangle's edge would blend in the neighbouring frame, so those take geometry.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex->texture, &mode);
+    const SDL_Rect frameRect{int(px), int(py), fw, fh};
+    if (mode == SDL_ScaleModeNearest && copyBox(tex->texture, &frameRect, l, t, w, h, m, f.color)) {
+        if (f.mask) copyBox(f.mask->texture, &frameRect, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
+        return;
+    }
     // Half a texel in from the frame's edge, so smooth scaling never samples the neighbouring frame.
     drawImageFill(f, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, (px + 0.5) / tex->w,
                   (py + 0.5) / tex->h, (px + fw - 0.5) / tex->w, (py + fh - 0.5) / tex->h, m);
@@ -345,7 +493,8 @@ void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
         if (t.align == Align::Center) x = l + (box.width - lw) / 2;
         if (t.align == Align::Right) x = l + box.width - lw;
         const double y = top + i * layout.lineAdvance;
-        drawTextured(*tex, {{x, y}, {x + lw, y}, {x + lw, y + lh}, {x, y + lh}}, x, y, lw, lh, 0, 0, 1, 1, m, c);
+        if (!copyBox(tex->texture, nullptr, x, y, lw, lh, m, c))
+            drawTextured(*tex, {{x, y}, {x + lw, y}, {x + lw, y + lh}, {x, y + lh}}, x, y, lw, lh, 0, 0, 1, 1, m, c);
     }
 }
 
@@ -357,30 +506,43 @@ void Renderer::addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts) {
     addTriangles(tex, verts.data(), verts.size(), idx.data(), idx.size());
 }
 
+void Renderer::beginGeometry(SDL_Texture* tex) {
+    auto& cmds = frame_.commands;
+    if (!cmds.empty() && cmds.back().op == Command::Op::Geometry && cmds.back().texture == tex) return;
+    Command cmd;
+    cmd.texture = tex;
+    cmd.firstVertex = int(frame_.vertices.size());
+    cmd.firstIndex = int(frame_.indices.size());
+    cmds.push_back(cmd);
+}
+
 void Renderer::addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni) {
-    if (tex != batchTexture_) {
-        flush();
-        batchTexture_ = tex;
-    }
+    beginGeometry(tex);
+    auto& batchVerts_ = frame_.vertices;
+    auto& batchIdx_ = frame_.indices;
+    Command& cmd = frame_.commands.back();
+    const int first = cmd.firstVertex;
     auto inside = [this](const SDL_Vertex& v) {
         return v.position.x >= clipL_ && v.position.x <= clipR_ && v.position.y >= clipT_ && v.position.y <= clipB_;
     };
     if (std::all_of(verts, verts + n, inside)) {  // the usual case: nothing to clip
-        const int base = int(batchVerts_.size());
+        const int base = int(batchVerts_.size()) - first;
         batchVerts_.insert(batchVerts_.end(), verts, verts + n);
         for (size_t i = 0; i < ni; ++i) batchIdx_.push_back(base + idx[i]);
-        return;
-    }
-    for (size_t i = 0; i + 2 < ni; i += 3) {
-        const SDL_Vertex* tri[3] = {&verts[idx[i]], &verts[idx[i + 1]], &verts[idx[i + 2]]};
-        if (inside(*tri[0]) && inside(*tri[1]) && inside(*tri[2])) {
-            const int base = int(batchVerts_.size());
-            for (const SDL_Vertex* v : tri) batchVerts_.push_back(*v);
-            batchIdx_.insert(batchIdx_.end(), {base, base + 1, base + 2});
-        } else {
-            addClipped(tri);
+    } else {
+        for (size_t i = 0; i + 2 < ni; i += 3) {
+            const SDL_Vertex* tri[3] = {&verts[idx[i]], &verts[idx[i + 1]], &verts[idx[i + 2]]};
+            if (inside(*tri[0]) && inside(*tri[1]) && inside(*tri[2])) {
+                const int base = int(batchVerts_.size()) - first;
+                for (const SDL_Vertex* v : tri) batchVerts_.push_back(*v);
+                batchIdx_.insert(batchIdx_.end(), {base, base + 1, base + 2});
+            } else {
+                addClipped(tri);
+            }
         }
     }
+    cmd.numVertices = int(batchVerts_.size()) - first;
+    cmd.numIndices = int(batchIdx_.size()) - cmd.firstIndex;
 }
 
 // Sutherland–Hodgman against the four sides of the clip area, carrying colour and texture
@@ -434,7 +596,9 @@ void Renderer::addClipped(const SDL_Vertex* tri[3]) {
         if (n < 3) return;
     }
     auto toByte = [](double c) { return Uint8(std::lround(std::clamp(c, 0.0, 255.0))); };
-    const int base = int(batchVerts_.size());
+    auto& batchVerts_ = frame_.vertices;
+    auto& batchIdx_ = frame_.indices;
+    const int base = int(batchVerts_.size()) - frame_.commands.back().firstVertex;
     for (int k = 0; k < n; ++k) {
         const V& p = poly[k];
         batchVerts_.push_back({{float(p.x), float(p.y)},
@@ -442,17 +606,6 @@ void Renderer::addClipped(const SDL_Vertex* tri[3]) {
                                {float(p.u), float(p.v)}});
     }
     for (int k = 1; k + 1 < n; ++k) batchIdx_.insert(batchIdx_.end(), {base, base + k, base + k + 1});
-}
-
-void Renderer::flush() {
-    if (!batchVerts_.empty()) {
-        SDL_RenderGeometry(sdl_, batchTexture_, batchVerts_.data(), int(batchVerts_.size()), batchIdx_.data(),
-                           int(batchIdx_.size()));
-        if (record_) record_->push_back({batchTexture_, batchVerts_, batchIdx_});
-    }
-    batchVerts_.clear();
-    batchIdx_.clear();
-    batchTexture_ = nullptr;
 }
 
 }  // namespace eng

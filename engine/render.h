@@ -1,9 +1,14 @@
 #pragma once
-// Drawing the display tree with an SDL renderer. Every shape becomes triangles through
-// SDL_RenderGeometry, so any affine transform (rotation, mirroring) applies to all kinds alike.
-// Consecutive triangles on the same texture go out in one call. Triangles reaching outside the
-// output are clipped to it first: SDL's software renderer (2.26) mis-draws, and can even read past
-// the texture, for textured triangles that extend far beyond the viewport.
+// Drawing the display tree with an SDL renderer. Upright, unrotated images, text and solid
+// rectangles go out as SDL_RenderCopy / SDL_RenderFillRect, the renderer's cheapest paths; every
+// other shape becomes triangles through SDL_RenderGeometry, so any affine transform (rotation,
+// mirroring) applies to all kinds alike. Consecutive triangles on the same texture go out in one
+// call. Triangles reaching outside the output are clipped to it first: SDL's software renderer
+// (2.26) mis-draws, and can even read past the texture, for textured triangles that extend far
+// beyond the viewport.
+//
+// A frame is first built into a command list and then submitted, so a caller can skip drawing a
+// frame that would look exactly like the last one.
 #include <SDL.h>
 
 #include <memory>
@@ -35,9 +40,18 @@ public:
 
     // Draws root and its subtree; canvasToPixels maps canvas points to output pixels
     // (its scale also fixes the size text is rasterised at, so text stays sharp in a large window).
+    // The same as build() then submit().
     void draw(const DisplayObject& root, const Affine& canvasToPixels);
 
-    // When set, every call issued is also appended here.
+    // Builds the frame's commands without drawing; true when they differ from the previous
+    // build's (or after forget()), i.e. when the frame would show anything new.
+    bool build(const DisplayObject& root, const Affine& canvasToPixels);
+    // Issues the last built frame to the SDL renderer.
+    void submit();
+    // The next build counts as changed (the output's pixels were lost, e.g. the window was exposed).
+    void forget() { havePrevious_ = false; }
+
+    // When set, every geometry call issued is also appended here.
     void record(std::vector<DrawCall>* out) { record_ = out; }
 
     SDL_Renderer* sdl() const { return sdl_; }
@@ -68,10 +82,40 @@ private:
     void drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, double l, double t, double w, double h,
                        double u0, double v0, double u1, double v1, const Affine& m);
 
+    // Upright boxes: where the box (l, t, w, h) lands under m, and how the image is mirrored. False
+    // when m turns or skews, or the box reaches too far out (geometry clips such boxes itself).
+    static bool outputBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip);
+    bool fillBox(double l, double t, double w, double h, const Affine& m, Color c);
+    // src: the part of the texture to show, nullptr for all of it.
+    bool copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
+                 Color c);
+
     void addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts);
     void addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni);
     void addClipped(const SDL_Vertex* tri[3]);
-    void flush();
+    void beginGeometry(SDL_Texture* tex);  // makes the last command a geometry batch on tex
+
+    // One SDL call of a built frame. Geometry indices count from the command's first vertex.
+    struct Command {
+        enum class Op : Uint8 { Geometry, Fill, Copy };
+        Op op = Op::Geometry;
+        SDL_Texture* texture = nullptr;
+        int firstVertex = 0, numVertices = 0, firstIndex = 0, numIndices = 0;
+        SDL_FRect box{0, 0, 0, 0};  // Fill, Copy: in output pixels
+        SDL_Rect src{0, 0, 0, 0};   // Copy: the part of the texture, all of it when empty
+        SDL_Color color{0, 0, 0, 0};
+        int flip = 0;  // Copy: SDL_RendererFlip
+        bool operator==(const Command& o) const;
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        Affine canvasToPixels;
+        SDL_Rect area{0, 0, 0, 0};
+        void clear();
+        bool operator==(const Frame& o) const;
+    };
 
     SDL_Renderer* sdl_;
     TextureCache textures_;
@@ -79,9 +123,8 @@ private:
     double pixelScale_ = 1;  // output pixels per canvas point in the current draw
     // The area triangles are clipped to, in the renderer's coordinates (the viewport, a pixel larger all round).
     float clipL_ = 0, clipT_ = 0, clipR_ = 0, clipB_ = 0;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<SDL_Vertex> batchVerts_;
-    std::vector<int> batchIdx_;
+    Frame frame_, previous_;  // the frame being built or last built, and the one before it
+    bool havePrevious_ = false;
 };
 
 // Canvas points -> pixels of an output area: uniform scale, centred, black bars where the aspect differs.

@@ -17,6 +17,11 @@ namespace eng {
 namespace {
 // Frames a processed image or text line may go unused before it is freed (about 5 s at 60 fps).
 constexpr long kKeepFrames = 300;
+// Unused text lines freed a frame below the cap: a few, so no frame pays for a big sweep.
+constexpr int kStaleLinesPerFrame = 4;
+// Frames back a texture must not have been used in to be freed: the frame compared against the
+// current one must still hold its textures, so equal pointers mean equal pictures.
+constexpr long kInUseFrames = 2;
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 }  // namespace
@@ -63,8 +68,8 @@ TextureCache::~TextureCache() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, e] : processed_)
         if (e.info.texture) SDL_DestroyTexture(e.info.texture);
-    for (auto& [k, e] : lines_)
-        if (e.info.texture) SDL_DestroyTexture(e.info.texture);
+    for (auto& [k, l] : lines_)
+        if (l.entry.info.texture) SDL_DestroyTexture(l.entry.info.texture);
 }
 
 std::string TextureCache::resolve(const std::string& path) const {
@@ -163,11 +168,20 @@ const TextureInfo* TextureCache::textLine(const std::string& line, int pixelSize
     auto it = lines_.find(key);
     if (it == lines_.end()) {
         SDL_Surface* s = FontLibrary::shared().renderLine(line, pixelSize, bold);
-        it = lines_.emplace(key, Entry{upload(s), frame_}).first;
+        lineOrder_.push_front(key);
+        it = lines_.emplace(key, Line{Entry{upload(s), frame_}, lineOrder_.begin()}).first;
         if (s) SDL_FreeSurface(s);
+    } else {
+        lineOrder_.splice(lineOrder_.begin(), lineOrder_, it->second.order);
     }
-    it->second.lastUsed = frame_;
-    return it->second.info.texture ? &it->second.info : nullptr;
+    it->second.entry.lastUsed = frame_;
+    return it->second.entry.info.texture ? &it->second.entry.info : nullptr;
+}
+
+void TextureCache::freeLine(std::map<LineKey, Line>::iterator it) {
+    if (it->second.entry.info.texture) SDL_DestroyTexture(it->second.entry.info.texture);
+    lineOrder_.erase(it->second.order);
+    lines_.erase(it);
 }
 
 void TextureCache::endFrame() {
@@ -182,9 +196,18 @@ void TextureCache::endFrame() {
             }
         }
     };
-    if (frame_ % 60 == 0) {
-        sweep(processed_);
-        sweep(lines_);
+    if (frame_ % 60 == 0) sweep(processed_);
+    // The least recently used line is at the back; stop at the first one still in use.
+    auto oldest = [this] { return lines_.find(lineOrder_.back()); };
+    while (lines_.size() > kMaxLines) {
+        const auto it = oldest();
+        if (frame_ - it->second.entry.lastUsed <= kInUseFrames) break;
+        freeLine(it);
+    }
+    for (int i = 0; i < kStaleLinesPerFrame && !lines_.empty(); ++i) {
+        const auto it = oldest();
+        if (frame_ - it->second.entry.lastUsed <= kKeepFrames) break;
+        freeLine(it);
     }
 }
 

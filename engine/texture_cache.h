@@ -1,7 +1,9 @@
 #pragma once
 // Textures one renderer draws with: asset images (loaded once), their processed copies (hue
 // shifted, or a white mask for lightening) and rasterised text lines. Processed copies and text lines that go
-// unused for a while are freed, so changing texts (counters) do not pile up.
+// unused for a while are freed, and text lines are held to a few hundred, least recently used going
+// first, so changing texts (counters) do not pile up.
+#include <list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -46,8 +48,12 @@ public:
     // A white text line (colour it with the vertex colour); nullptr for empty text.
     const TextureInfo* textLine(const std::string& line, int pixelSize, bool bold);
 
-    // Called once per drawn frame: frees processed images and text lines unused for a while.
+    // Called once per drawn frame: frees processed images and text lines unused for a while, and
+    // text lines beyond the cap. What this frame and the one before used stays.
     void endFrame();
+
+    static constexpr size_t kMaxLines = 256;
+    size_t numLines() const { return lines_.size(); }
 
 private:
     struct Entry {
@@ -63,7 +69,14 @@ private:
     long frame_ = 0;
     std::map<std::string, TextureInfo> images_;
     std::map<std::tuple<std::string, int, bool>, Entry> processed_;  // path, hue degrees, mask
-    std::map<std::tuple<std::string, int, bool>, Entry> lines_;
+    using LineKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
+    struct Line {
+        Entry entry;
+        std::list<LineKey>::iterator order;
+    };
+    void freeLine(std::map<LineKey, Line>::iterator it);
+    std::map<LineKey, Line> lines_;
+    std::list<LineKey> lineOrder_;  // most recently used first
 };
 
 }  // namespace eng

@@ -2,8 +2,10 @@
 // mouse and touch fingers turned into canvas-point touches and a few keys into the game's keys.
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "engine/backend.h"
 #include "engine/desktop_window.h"
 #include "engine/engine.h"
+#include "engine/frame_stats.h"
 #include "engine/render.h"
 
 namespace eng {
@@ -52,6 +55,8 @@ public:
             throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
         }
         renderer_ = std::make_unique<Renderer>(sdl_, engine.options().assetsDir);
+        const char* stats = std::getenv("SKELVANE_FRAME_STATS");
+        if (stats && *stats && std::string(stats) != "0") stats_ = std::make_unique<FrameStats>();
     }
 
     ~WindowBackend() override {
@@ -67,6 +72,8 @@ public:
         // While minimised or hidden nothing is drawn and no frame runs: sleep until the window's
         // next event (it coming back, or closing).
         while (SDL_PollEvent(&e) || (open && window_->hidden() && SDL_WaitEvent(&e))) {
+            // Exposed, resized, shown again: what the window showed may be gone, so draw afresh.
+            if (e.type == SDL_WINDOWEVENT) renderer_->forget();
             if (window_->handle(e)) continue;
             switch (e.type) {
                 case SDL_QUIT:
@@ -103,23 +110,44 @@ public:
 
     void present(Engine& engine) override {
         if (window_->hidden()) return;
+        const auto start = std::chrono::steady_clock::now();
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
         const Affine m = letterbox(w, h);
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
         // Anything drawn off the canvas stays in the bars' black.
         const SDL_Rect canvas{int(std::lround(m.tx)), int(std::lround(m.ty)), int(std::lround(Engine::kWidth * m.a)),
                               int(std::lround(Engine::kHeight * m.d))};
         SDL_RenderSetClipRect(sdl_, &canvas);
-        if (engine.screen) renderer_->draw(*engine.screen, m);
-        SDL_RenderPresent(sdl_);
+        bool redraw = true;
+        if (engine.screen)
+            redraw = renderer_->build(*engine.screen, m);
+        else
+            renderer_->forget();
+        // A frame like the last one leaves the window showing what it shows.
+        if (redraw) {
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+            SDL_RenderSetClipRect(sdl_, &canvas);
+            if (engine.screen) renderer_->submit();
+            SDL_RenderFlush(sdl_);
+        }
+        if (stats_) countFrame(start, redraw);
+        if (redraw) SDL_RenderPresent(sdl_);
     }
 
     bool snapshot(Engine& engine, const std::string& pngPath) override { return renderSnapshotPng(engine, pngPath); }
 
 private:
+    void countFrame(std::chrono::steady_clock::time_point start, bool redrawn) {
+        using ms = std::chrono::duration<double, std::milli>;
+        const auto now = std::chrono::steady_clock::now();
+        const double at = ms(now.time_since_epoch()).count();
+        stats_->frame(at, ms(now - start).count(), redrawn);
+        const std::string line = stats_->take(at);
+        if (!line.empty()) std::fprintf(stderr, "skelvane: %s\n", line.c_str());
+    }
+
     // Window coordinates (not pixels: they differ on high-DPI screens) back to canvas points.
     Point toCanvas(double wx, double wy) const {
         int w = 0, h = 0;
@@ -188,6 +216,7 @@ private:
     std::unique_ptr<DesktopWindow> window_;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FrameStats> stats_;  // set by SKELVANE_FRAME_STATS
     bool mouseDown_ = false;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     std::set<int> usedIds_;
