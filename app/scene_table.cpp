@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "frontend/menu_scene.h"
 #include "frontend/standin_scenes.h"
 #include "match/match_scene.h"
 
@@ -9,7 +10,7 @@ game::SceneTable GameScenes() {
     game::SceneTable t;
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
-    t["menu"] = [](game::Game& g) { return game::makeMenuStandIn(g); };
+    t["menu"] = [](game::Game& g) { return game::makeMenuScene(g); };
     t["continue"] = [](game::Game& g) { return game::makeResultsStandIn(g); };
     return t;
 }

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "frontend/menu_music.h"
 #include "shell/games_to_win.h"
 #include "shell/mode_start.h"
-#include "shell/roster.h"
 #include "shell/scene_registry.h"
 
 namespace game {
@@ -29,25 +27,6 @@ std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& titl
     }));
     return root;
 }
-
-class MenuStandIn : public eng::Scene {
-public:
-    explicit MenuStandIn(Game& g) : game_(g) {}
-    std::shared_ptr<eng::Group> create() override {
-        StartMenuMusic(game_, true);
-        ChoosePlayCharacter(game_);  // the mode buttons keep the character the menu chose
-        return BuildCard(scope, "SKELVANE", "Single match against the computer", "TAP TO PLAY", [this] {
-            if (started_) return;
-            started_ = true;
-            FadeOutMenuMusic(game_);
-            EnterScene(game_, scope, StartSingleMatch(game_));
-        });
-    }
-
-private:
-    Game& game_;
-    bool started_ = false;
-};
 
 class ResultsStandIn : public eng::Scene {
 public:
@@ -72,7 +51,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeMenuStandIn(Game& game) { return std::make_unique<MenuStandIn>(game); }
 std::unique_ptr<eng::Scene> makeResultsStandIn(Game& game) { return std::make_unique<ResultsStandIn>(game); }
 
 }  // namespace game

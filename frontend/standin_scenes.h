@@ -1,6 +1,6 @@
 #pragma once
-// Plain stand-ins for the menu and the results screen until the real screens are built: enough to
-// start a single match from the window and to play it game after game.
+// A plain stand-in for the results screen until the real one is built: enough to play a match
+// game after game from the window.
 #include <memory>
 
 #include "engine/scene.h"
@@ -8,8 +8,6 @@
 
 namespace game {
 
-// "menu": starts a single match when tapped.
-std::unique_ptr<eng::Scene> makeMenuStandIn(Game& game);
 // "continue": shows the games won and, when tapped, enters the next game or, once the match is
 // over, "menu".
 std::unique_ptr<eng::Scene> makeResultsStandIn(Game& game);

@@ -1,4 +1,4 @@
-// The menu and results stand-ins: a match can be started from the menu and played game after game.
+// The results stand-in: a match can be played game after game.
 #include <gtest/gtest.h>
 
 #include "../shell/shell_fixture.h"
@@ -6,24 +6,6 @@
 namespace {
 
 using shelltest::Running;
-
-TEST(MenuStandIn, TapStartsASingleMatchInTheStoredControlType) {
-    for (const std::string control : {"", "x"}) {
-        Running r(shelltest::freshDir("menu_standin"));
-        shelltest::writeBox(r.dir, {{"ControlType", control}});
-        r.start("menu");
-        r.runMs(100);
-        r.engine->input.queueTouch(1, eng::TouchPhase::Began, 160, 300);
-        r.engine->input.queueTouch(1, eng::TouchPhase::Ended, 160, 300);
-        r.runMs(600);
-        EXPECT_EQ(r.scenesEntered(), (std::vector<std::string>{"menu", "game" + control}));
-        auto& box = r.game->scores();
-        EXPECT_EQ(eng::asText(box.retrieve("GameType")), "Single");
-        EXPECT_EQ(box.retrieve("FirstGame"), eng::Value(false));
-        EXPECT_EQ(r.game->Round, 1 + 0.0);
-        EXPECT_FALSE(r.of("fade").empty());  // the menu music fades out on the way
-    }
-}
 
 TEST(ResultsStandIn, LeadsToTheNextGameUntilTheMatchIsOver) {
     struct Case {
