@@ -7,6 +7,7 @@
 
 #include "../shell/shell_fixture.h"
 #include "engine/services.h"
+#include "shell/build_settings.h"
 #include "shell/roster.h"
 
 namespace menutest {
@@ -16,6 +17,7 @@ inline nlohmann::json playedBefore(nlohmann::json extra = nlohmann::json::object
     // With the first key of each default group present, start-up leaves the others as given.
     nlohmann::json box{{"FirstTime", false}, {"FirstGame", false}, {"ControlType", ""}, {"Difficulty", 2},
                        {"MusicOn", true}, {"Soundtrack", 0}, {"Roundtime", 2}};
+    for (int n = 1; n <= 30; ++n) box["Character" + std::to_string(n)] = n <= 2;
     box.update(extra);
     return box;
 }
