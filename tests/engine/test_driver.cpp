@@ -1,6 +1,7 @@
 // The skelvane binary run headless end to end: options, script, trace, dump and exit codes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ struct BinaryRun {
     std::vector<nlohmann::json> trace;
 
     explicit BinaryRun(const std::string& tag) {
-        dir = fs::temp_directory_path() / ("skelvane-driver-" + tag);
+        // The pid keeps runs of the suite side by side from sharing a folder.
+        dir = fs::temp_directory_path() / ("skelvane-driver-" + tag + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
