@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/text.h"
+
 #include "shell/button.h"
 #include "frontend/menu_navigation.h"
 #include "shell/embossed_text.h"
@@ -104,10 +106,19 @@ void ShowCoins(MenuState& m) {
 }
 
 void BuildGameModeTitle(MenuState& m) {
-    auto title = NewEmbossedText(m.GameModePanel.get(), GetTranslation(m.code(), "GameMode"), 185, 65, 21, 200,
-                          eng::Align::Right);
-    title->name = "GameModeTitle";
-    label(m, title, "GameMode");
+    m.GameModeTitle = NewEmbossedText(m.GameModePanel.get(), "", 185, 65, 21, 200, eng::Align::Right);
+    m.GameModeTitle->name = "GameModeTitle";
+    label(m, m.GameModeTitle, "GameMode");
+    FitGameModeTitle(m);
+}
+
+void FitGameModeTitle(MenuState& m) {
+    // One line in its box: a second line would reach up under the banner.
+    auto& title = *m.GameModeTitle;
+    title.setText(GetTranslation(m.code(), "GameMode"));
+    auto& fonts = eng::FontLibrary::shared();
+    for (title.fontSize = 21; title.fontSize > 12; title.fontSize -= 0.5)
+        if (fonts.layout(title.text(), title.fontSize, title.bold, title.wrapWidth).lines.size() <= 1) break;
 }
 
 void RebuildHomePreview(MenuState& m, int character) {

@@ -10,6 +10,8 @@ namespace game {
 // home screen with its title, and the bottom bar's group.
 void BuildLayers(MenuState& m);
 void BuildGameModeTitle(MenuState& m);
+// The title in the current language, made smaller where it would not fit on one line.
+void FitGameModeTitle(MenuState& m);
 void BuildPlayButton(MenuState& m);
 void BuildModeButtons(MenuState& m);
 void BuildBottomBar(MenuState& m);

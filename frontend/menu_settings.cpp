@@ -2,6 +2,7 @@
 
 #include "engine/services.h"
 #include "shell/button.h"
+#include "frontend/menu_home.h"
 #include "frontend/menu_navigation.h"
 #include "shell/embossed_text.h"
 #include "shell/build_settings.h"
@@ -197,6 +198,7 @@ void BuildSettingsPanel(MenuState& m) {
 
 void RelabelMenu(MenuState& m) {
     for (const auto& l : m.labels) l.text->setText(GetTranslation(m.code(), l.tag));
+    FitGameModeTitle(m);
 }
 
 }  // namespace game

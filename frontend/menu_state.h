@@ -66,7 +66,7 @@ struct MenuState {
     std::shared_ptr<eng::Rect> ModeOverlay, PanelOverlay;
     std::shared_ptr<eng::Group> CharactersPanel, LeaderPanel, GameModePanel, SettingsPanel, HomeGroup, BottomBar;
     std::shared_ptr<eng::Image> BottomBarImage, BackButton, PlayButton;
-    std::shared_ptr<eng::Text> CoinCount;
+    std::shared_ptr<eng::Text> CoinCount, GameModeTitle;
     std::shared_ptr<eng::Sprite> HomePreview, HomePreviewShadow;
 
     // Texts that follow the language: each with its tag.
