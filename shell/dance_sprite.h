@@ -9,7 +9,7 @@
 
 namespace game {
 
-// A character's dance sheet: 9 frames of 400 × 260.
+// The sheet images/dance + the character number: 9 frames of 400 × 260.
 eng::ImageSheet DanceSheet(int character);
 // "still" (frame 1) and "jump" (frames 1 to 9 in 450 ms), both looping.
 const std::vector<eng::Sequence>& DanceSequences();
