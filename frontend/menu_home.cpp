@@ -3,11 +3,9 @@
 #include <cmath>
 
 #include "engine/text.h"
-
-#include "shell/button.h"
 #include "frontend/menu_navigation.h"
-#include "shell/embossed_text.h"
 #include "shell/dance_sprite.h"
+#include "shell/embossed_text.h"
 #include "shell/mode_start.h"
 #include "shell/roster.h"
 
@@ -27,24 +25,15 @@ struct ModeButton {
     const char* image;
     double y;
     const char* tag;
+    std::string (*start)(Game&);  // the store writes; gives the scene to enter
+    bool fadesMusic;              // the bracket and the ladder keep the menu music
 };
 
-void startMode(MenuState& m, const std::string& name) {
+void startMode(MenuState& m, const ModeButton& b) {
     if (m.leaving) return;
     ResetMatch(m.game);
-    std::string scene;
-    if (name == "Game1") {
-        FadeOutMenuMusic(m.game);
-        scene = StartSingleMatch(m.game);
-    } else if (name == "Game2") {
-        FadeOutMenuMusic(m.game);
-        scene = StartTwoPlayerMatch(m.game);
-    } else if (name == "Game3") {
-        scene = OpenTournament(m.game);  // the music goes on into the bracket
-    } else {
-        scene = OpenArcade(m.game);
-    }
-    LeaveMenu(m, scene);
+    if (b.fadesMusic) FadeOutMenuMusic(m.game);
+    LeaveMenu(m, b.start(m.game));
 }
 
 void onPlay(MenuState& m) {
@@ -136,10 +125,10 @@ void RebuildHomePreview(MenuState& m, int character) {
 }
 
 void BuildModeButtons(MenuState& m) {
-    static const ModeButton buttons[] = {{"Game1", "images/butplay1.png", 140, "GameBut1"},
-                                         {"Game2", "images/butplay2.png", 230, "GameBut2"},
-                                         {"Game3", "images/butplay3.png", 320, "GameBut3"},
-                                         {"Game4", "images/butplay4.png", 410, "GameBut4"}};
+    static const ModeButton buttons[] = {{"Game1", "images/butplay1.png", 140, "GameBut1", StartSingleMatch, true},
+                                         {"Game2", "images/butplay2.png", 230, "GameBut2", StartTwoPlayerMatch, true},
+                                         {"Game3", "images/butplay3.png", 320, "GameBut3", OpenTournament, false},
+                                         {"Game4", "images/butplay4.png", 410, "GameBut4", OpenArcade, false}};
     for (const auto& b : buttons) {
         auto image = eng::newImage(m.GameModePanel.get(), b.image, 160, b.y, 300, 75);
         image->name = b.name;
@@ -150,7 +139,7 @@ void BuildModeButtons(MenuState& m) {
         spec.halfWidth = 150;
         spec.halfHeight = 35;
         spec.alsoScaled = {text};
-        m.button(image, std::move(spec), [&m, name = std::string(b.name)] { startMode(m, name); });
+        m.button(image, std::move(spec), [&m, &b] { startMode(m, b); });
     }
 }
 
