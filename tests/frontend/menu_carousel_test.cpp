@@ -97,6 +97,17 @@ TEST(MenuCarousel, AReleaseAtTheSpeedCapGlides390PointsIn39Frames) {
     EXPECT_EQ(sounds[1].substr(0, 2), "6:");
 }
 
+TEST(MenuCarousel, MovesWithinOneFrameAddUpToTheSpeed) {
+    Menu m(playedBefore({{"Character5", true}}));
+    m.openCharacters();
+    m.touch(Phase::Began, 300, 250);
+    for (double x : {290.0, 280.0, 270.0, 260.0}) m.engine->input.queueTouch(1, Phase::Moved, x, 250);
+    m.engine->input.queueTouch(1, Phase::Ended, 260, 250);
+    m.engine->frame();  // a mouse's four moves in one frame glide as one of 40 points
+    m.runMs(1000);
+    EXPECT_DOUBLE_EQ(stripX(m), -480);
+}
+
 TEST(MenuCarousel, FlingsStopAtTheEnds) {
     Menu m(playedBefore({{"Character", 29}, {"Character29", true}, {"Character30", true}}));
     m.openCharacters();
