@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/engine.h"
 #include "engine/text.h"
@@ -150,33 +151,70 @@ TEST(RenderText, TextStaysSharpWhenDrawnLarger) {
     EXPECT_GT(leastEdgeShare(large, c), 0.15);
 }
 
-TEST(RenderSnapshot, EngineScreenGoesToA320By480Png) {
-    const auto dir = rendertest::tempDir("snapshot");
-    EngineOptions opts;
-    opts.dataDir = (dir / "data").string();
-    opts.assetsDir = dir.string();
-    Engine engine(opts);
-    auto r = newRect(engine.stage.get(), 10, 10, 20, 20);
-    r->fill.color = {1, 0, 0, 1};
-    auto card = newRect(engine.overlay.get(), 15, 15, 10, 10);  // the overlay draws above the stage
-    card->fill.color = {0, 0, 1, 1};
-    const std::string png = (dir / "shot.png").string();
-    ASSERT_TRUE(renderSnapshotPng(engine, png));
-    SDL_Surface* s = IMG_Load(png.c_str());
-    ASSERT_NE(s, nullptr);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    EXPECT_EQ(argb->w, 320);
-    EXPECT_EQ(argb->h, 480);
-    auto pixel = [&](int x, int y) {
+// An engine with an empty assets folder and the snapshot it writes, read back as ARGB pixels.
+struct SnapshotRun {
+    std::filesystem::path dir;
+    std::unique_ptr<Engine> engine;
+    SDL_Surface* argb = nullptr;
+
+    explicit SnapshotRun(const std::string& name) : dir(rendertest::tempDir(name)) {
+        EngineOptions opts;
+        opts.dataDir = (dir / "data").string();
+        opts.assetsDir = dir.string();
+        engine = std::make_unique<Engine>(opts);
+    }
+    ~SnapshotRun() {
+        if (argb) SDL_FreeSurface(argb);
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+    bool shoot() {
+        const std::string png = (dir / "shot.png").string();
+        if (!renderSnapshotPng(*engine, png)) return false;
+        SDL_Surface* s = IMG_Load(png.c_str());
+        if (!s) return false;
+        argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        return argb != nullptr;
+    }
+    Uint32 rgb(int x, int y) const {
         return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x] & 0xFFFFFF;
-    };
-    EXPECT_EQ(pixel(2, 2), 0xFF0000u);
-    EXPECT_EQ(pixel(15, 15), 0x0000FFu);
-    EXPECT_EQ(pixel(40, 40), 0x000000u);
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(s);
-    EXPECT_FALSE(renderSnapshotPng(engine, (dir / "no" / "such" / "dir.png").string()));
-    std::filesystem::remove_all(dir);
+    }
+};
+
+TEST(RenderSnapshot, EngineScreenGoesToA320By480Png) {
+    SnapshotRun run("snapshot");
+    auto r = newRect(run.engine->stage.get(), 10, 10, 20, 20);
+    r->fill.color = {1, 0, 0, 1};
+    auto card = newRect(run.engine->overlay.get(), 15, 15, 10, 10);  // the overlay draws above the stage
+    card->fill.color = {0, 0, 1, 1};
+    ASSERT_TRUE(run.shoot());
+    EXPECT_EQ(run.argb->w, 320);
+    EXPECT_EQ(run.argb->h, 480);
+    EXPECT_EQ(run.rgb(2, 2), 0xFF0000u);
+    EXPECT_EQ(run.rgb(15, 15), 0x0000FFu);
+    EXPECT_EQ(run.rgb(40, 40), 0x000000u);
+    EXPECT_FALSE(renderSnapshotPng(*run.engine, (run.dir / "no" / "such" / "dir.png").string()));
+}
+
+// A turned square's edges come out blended, as the window's smooth scaling draws them, not as
+// one-pixel steps between the square's colour and the background.
+TEST(RenderSnapshot, TurnedEdgesAreSmoothedLikeTheWindow) {
+    SnapshotRun run("snapshot-smooth");
+    auto r = newRect(run.engine->stage.get(), 160, 240, 200, 200);
+    r->fill.color = {1, 1, 1, 1};
+    r->rotation = 30;
+    ASSERT_TRUE(run.shoot());
+    int between = 0, edge = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 1; x < 320; ++x) {
+            const int grey = int(run.rgb(x, y) & 0xFF);
+            if (grey == int(run.rgb(x - 1, y) & 0xFF)) continue;
+            ++edge;
+            if (grey > 20 && grey < 235) ++between;
+        }
+    EXPECT_GT(edge, 300);
+    EXPECT_GT(between, edge / 3) << "the edges are hard steps";
 }
 
 }  // namespace

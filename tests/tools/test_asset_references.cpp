@@ -195,8 +195,10 @@ struct Surface {
 
 // Sprite sheets of moving figures and effects: every frame has a drawing, and its outermost pixels
 // are clear so the figure is whole and nothing of a neighbouring frame shows when a cell is cut out.
+// The swing and spark sprites stay on their last frame once played, so that frame must be clear.
 TEST(GeneratedImages, AnimationFramesStayInsideTheirCells) {
     const std::set<std::string> animated = {"player_sheet", "dance_sheet", "slash_sheet", "hit_sheet"};
+    const std::set<std::string> restOnClearFrame = {"slash_sheet", "hit_sheet"};
     const auto inv = imagegen::loadInventory(kSource + "/tools/inventory/images.json");
     int checked = 0;
     for (const auto& spec : inv.images) {
@@ -207,15 +209,19 @@ TEST(GeneratedImages, AnimationFramesStayInsideTheirCells) {
         const auto& sh = spec.sheet;
         for (int f = 0; f < sh.frames; ++f) {
             const int x0 = (f % sh.columns) * sh.frameWidth, y0 = (f / sh.columns) * sh.frameHeight;
-            int inked = 0, edge = 0;
+            int inked = 0, edge = 0, any = 0;
             for (int y = 0; y < sh.frameHeight; ++y)
                 for (int x = 0; x < sh.frameWidth; ++x) {
                     Uint8 a = img.alpha(x0 + x, y0 + y);
                     if (a > 40) ++inked;
+                    if (a > 0) ++any;
                     bool border = x < 2 || y < 2 || x >= sh.frameWidth - 2 || y >= sh.frameHeight - 2;
                     if (border && a > 8) ++edge;
                 }
-            EXPECT_GT(inked, 20) << spec.path << " frame " << f + 1 << " is empty";
+            if (restOnClearFrame.count(spec.draw) && f == sh.frames - 1)
+                EXPECT_EQ(any, 0) << spec.path << " last frame is not clear: it stays on the court";
+            else
+                EXPECT_GT(inked, 20) << spec.path << " frame " << f + 1 << " is empty";
             EXPECT_EQ(edge, 0) << spec.path << " frame " << f + 1 << " is cut off at the cell's edge";
         }
         ++checked;
@@ -237,4 +243,18 @@ TEST(GeneratedImages, NumberSheetBlankCellIsEmpty) {
             for (int x = 0; x < 50; ++x) ink += img.alpha((cell % 4) * 50 + x, (cell / 4) * 50 + y) > 40;
         EXPECT_GT(ink, 30) << "glyph cell " << cell + 1 << " is blank";
     }
+}
+
+// The court's scoreboard image lies above the streak banner (400 x 60 points across the court's
+// middle at y 240), so over the banner it must be clear: the net belongs to the court image below.
+TEST(GeneratedImages, ScoreboardLeavesTheBannerClear) {
+    Surface img(assetsDir() + "/images/scoreboard.png");
+    ASSERT_NE(img.s, nullptr);
+    const double k = img.s->w / 650.0;  // pixels per point; the image is centred on (160, 240)
+    auto px = [&](double canvasX) { return int((canvasX - 160 + 325) * k); };
+    auto py = [&](double canvasY) { return int((canvasY - 240 + 125) * k); };
+    int inked = 0;
+    for (int y = py(212); y < py(268); ++y)
+        for (int x = px(-15); x < px(335); ++x) inked += img.alpha(x, y) > 0;
+    EXPECT_EQ(inked, 0);
 }

@@ -181,6 +181,40 @@ std::optional<Clip> decodeMp3(const fs::path& mp3, const fs::path& wav) {
     return parseWav(readBytes(wav), why);
 }
 
+double db(double linear) { return 20.0 * std::log10(std::max(linear, 1e-9)); }
+
+// RMS of frames [from, from + count) of the first channel.
+double windowRms(const Clip& c, std::size_t from, std::size_t count) {
+    double acc = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const double s = c.samples[i * c.channels] / 32768.0;
+        acc += s * s;
+    }
+    return count ? std::sqrt(acc / count) : 0.0;
+}
+
+// Every file of the tree decoded once, for the tests that listen to the mix.
+struct DecodedTree {
+    struct Entry { json meta; Clip clip; };
+    std::vector<Entry> entries;
+    std::string error;
+
+    DecodedTree() {
+        const fs::path scratch = fs::temp_directory_path() / ("skelvane-audio-mix-" + std::to_string(::getpid()));
+        fs::create_directories(scratch);
+        const json inv = loadInventory();
+        for (const json& f : inv["files"]) {
+            const std::string path = f["path"];
+            std::string why;
+            std::optional<Clip> clip = f["format"] == "wav" ? parseWav(readBytes(kAssets / path), why)
+                                                            : decodeMp3(kAssets / path, scratch / "decoded.wav");
+            if (!clip) { error = path + " does not decode " + why; break; }
+            entries.push_back({f, std::move(*clip)});
+        }
+        fs::remove_all(scratch);
+    }
+};
+
 }  // namespace
 
 TEST(AudioInventory, NamesEveryFileOfTheBankOnce) {
@@ -300,7 +334,7 @@ TEST(AudioTree, SoundsAreNeitherSilentNorClipped) {
         ASSERT_TRUE(clip) << "does not decode " << why;
         const Levels l = levels(*clip);
         EXPECT_LT(l.peak, 0.999) << "clipped";
-        EXPECT_GT(l.peak, 0.3) << "far too quiet";
+        EXPECT_GT(l.peak, 0.15) << "far too quiet";
         EXPECT_GT(l.rms, 0.02) << "nearly silent";
     }
     fs::remove_all(scratch);
@@ -315,5 +349,74 @@ TEST(AudioTree, LoopingWavsJoinWithoutAClick) {
         const std::optional<Clip> clip = parseWav(readBytes(file), why);
         ASSERT_TRUE(clip) << name << ": " << why;
         expectSeamless(*clip, name);
+    }
+}
+
+// The mix by group, as RMS over the whole file: the umpire's calls are the reference; the voices sit
+// level with them; every music track at one loudness 3 to 5 dB under the calls, so a call is heard
+// over any of them; no effect louder than the calls by more than a little, and the whistle, which
+// the calls follow at once, short and no louder than they are.
+TEST(AudioTree, EachGroupSitsInItsLoudnessBand) {
+    if (!haveLame()) GTEST_SKIP() << "lame is needed to decode the MP3 files";
+    const DecodedTree tree;
+    ASSERT_TRUE(tree.error.empty()) << tree.error;
+    std::map<std::string, std::vector<std::pair<std::string, double>>> groups;
+    for (const auto& e : tree.entries) groups[e.meta["what"]].push_back({e.meta["path"], db(levels(e.clip).rms)});
+    ASSERT_FALSE(groups["umpire"].empty());
+    double calls = 0;
+    for (const auto& [path, level] : groups["umpire"]) calls += level;
+    calls /= double(groups["umpire"].size());
+    auto expectBand = [](const std::string& group, const std::vector<std::pair<std::string, double>>& files, double lo,
+                         double hi) {
+        for (const auto& [path, level] : files) {
+            EXPECT_GE(level, lo) << group << " " << path << " is too quiet";
+            EXPECT_LE(level, hi) << group << " " << path << " is too loud";
+        }
+    };
+    expectBand("call", groups["umpire"], calls - 1.5, calls + 1.5);
+    expectBand("voice", groups["voice"], calls - 1.5, calls + 3.5);
+    expectBand("music", groups["music"], calls - 5.0, calls - 3.0);
+    expectBand("effect", groups["effect"], -34.0, calls + 3.0);
+    double quietest = 0, loudest = -200;
+    for (const auto& [path, level] : groups["music"]) {
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
+    }
+    EXPECT_LE(loudest - quietest, 1.5) << "the music tracks differ in loudness";
+    for (const auto& e : tree.entries)
+        if (e.meta["path"] == "audio/whistle.mp3") {
+            const double level = db(levels(e.clip).rms);
+            EXPECT_NEAR(level, calls, 1.5) << "the whistle masks the call after it";
+            EXPECT_LE(e.clip.seconds(), 0.45);
+        }
+}
+
+// A sound that is not a loop dies away: its last 30 ms lie far under its loudest 30 ms, so no word
+// or effect stops dead while it still sounds. And each voice line is its own recording.
+TEST(AudioTree, ShortSoundsFadeOutAndEveryLineIsItsOwn) {
+    if (!haveLame()) GTEST_SKIP() << "lame is needed to decode the MP3 files";
+    const DecodedTree tree;
+    ASSERT_TRUE(tree.error.empty()) << tree.error;
+    int checked = 0;
+    for (const auto& e : tree.entries) {
+        const std::string path = e.meta["path"];
+        if (e.meta["what"] == "music" || path == "audio/coins.wav") continue;  // loops
+        const std::size_t frames = e.clip.samples.size() / e.clip.channels, window = std::size_t(e.clip.rate * 0.03);
+        ASSERT_GT(frames, 2 * window) << path;
+        double loudest = 0;
+        for (std::size_t at = 0; at + window <= frames; at += window / 2)
+            loudest = std::max(loudest, windowRms(e.clip, at, window));
+        const double end = windowRms(e.clip, frames - window, window);
+        EXPECT_LE(db(end) - db(loudest), -36.0) << path << " ends while still sounding";
+        ++checked;
+    }
+    EXPECT_GT(checked, 140);
+    std::map<std::vector<unsigned char>, std::string> seen;
+    const json inv = loadInventory();
+    for (const json& f : inv["files"]) {
+        if (f["what"] != "voice" && f["what"] != "umpire") continue;
+        const std::string path = f["path"];
+        auto [it, fresh] = seen.emplace(readBytes(kAssets / path), path);
+        EXPECT_TRUE(fresh) << path << " is the same file as " << it->second;
     }
 }

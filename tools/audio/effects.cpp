@@ -1,5 +1,6 @@
 #include "tools/audio/effects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "tools/audio/canvas.h"
 #include "tools/audio/dsp.h"
 #include "tools/audio/instruments.h"
+#include "tools/audio/mix_levels.h"
 
 namespace audiogen {
 
@@ -80,9 +82,10 @@ Pcm button(Rng& rng) {
     return c.take();
 }
 
-// A pea whistle: a high tone with the pea's rattle in both pitch and loudness.
+// A pea whistle: a high tone with the pea's rattle in both pitch and loudness. One short blast: the
+// umpire's call follows it at once.
 Pcm whistle(Rng& rng) {
-    const double len = 0.75;
+    const double len = 0.38;
     Canvas c(kRate, 1, len, false);
     Biquad air = Biquad::bandpass(kRate, 3100, 2.0);
     Biquad wobble = Biquad::lowpass(kRate, 40);
@@ -90,7 +93,7 @@ Pcm whistle(Rng& rng) {
     each(c, 0, len, [&](double t) {
         const double rattle = std::sin(kTwoPi * 31 * t) + 2.0 * wobble.process(rng.noise());
         phase += 2950 * (1.0 + 0.025 * rattle) / kRate;
-        const double env = std::min(1.0, t / 0.02) * std::min(1.0, (len - t) / 0.06);
+        const double env = std::min(1.0, t / 0.02) * std::min(1.0, (len - t) / 0.1);
         const double am = 0.75 + 0.25 * rattle;
         return (std::sin(kTwoPi * phase) + 0.12 * std::sin(2 * kTwoPi * phase) + 0.18 * air.process(rng.noise())) * am * env;
     });
@@ -255,21 +258,23 @@ Pcm coinwin(Rng& rng) {
     return c.take();
 }
 
-// Drum roll: snare strokes ever closer and louder, ending on a hit with a crash.
+// Drum roll: snare strokes ever closer and louder, ending on a hit with a crash just as the gift or
+// character it announces opens (a little over a second after the tap).
 Pcm drumroll(Rng& rng) {
-    Canvas c(kRate, 1, 4.2, false);
-    const double rollEnd = 2.4;
+    Canvas c(kRate, 1, 1.25, false);
+    const double rollEnd = 0.98;
     double t = 0;
     while (t < rollEnd) {
         const double u = t / rollEnd;
         snare(c, {t, float(0.15 + 0.55 * u * u), float(0)}, rng, 0.4, 0.06);
-        t += 0.034 * (1.0 - 0.3 * u) * rng.range(0.85, 1.15);
+        t += 0.03 * (1.0 - 0.3 * u) * rng.range(0.85, 1.15);
     }
-    snare(c, {rollEnd + 0.05, 1.0f, 0}, rng, 1.0, 0.25);
+    snare(c, {rollEnd + 0.05, 1.0f, 0}, rng, 1.0, 0.2);
     kick(c, {rollEnd + 0.05, 0.9f, 0});
-    cymbal(c, {rollEnd + 0.05, 0.6f, 0}, rng, 1.7);
+    cymbal(c, {rollEnd + 0.05, 0.6f, 0}, rng, 0.25);
     Pcm p = c.take();
-    addRoom(p, 0.5, 0.5, 0.2, 0.4);
+    addRoom(p, 0.5, 0.5, 0.2, 0.1);
+    p.samples.resize(std::min(p.samples.size(), std::size_t(1.25 * kRate)));  // the hit's ring fades out below
     return p;
 }
 
@@ -295,11 +300,16 @@ std::optional<Pcm> makeEffect(const AudioEntry& e) {
     else if (n == "coinwin") p = coinwin(rng);
     else if (n == "drum") p = drumroll(rng);
     if (!p) return std::nullopt;
-    if (n != "coins") {
+    if (n != "coins") {  // the count-up loops; everything else ends in a tail that fades out
         trimSilence(*p, 0.0005f, 0.005);
-        fadeEdges(*p, 0.0, 0.02);
+        fadeOutTail(*p, std::min(0.15, p->seconds() * 0.3));
     }
     normalise(*p, kEffectPeak);
+    // The few whose loudness the mix sets; the rest sit at full height under the effects' peak.
+    static const std::map<std::string, double> loudness{{"whistle", mix::kWhistleDb}, {"up", mix::kBallUpDb},
+                                                        {"cheer", mix::kCrowdDb},     {"cheer2", mix::kCrowdDb},
+                                                        {"powerup", mix::kPowerUpDb}, {"coins", mix::kCoinsDb}};
+    if (auto it = loudness.find(n); it != loudness.end()) mix::setLoudness(*p, it->second, kEffectPeak);
     return p;
 }
 

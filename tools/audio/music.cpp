@@ -9,6 +9,7 @@
 #include "tools/audio/canvas.h"
 #include "tools/audio/dsp.h"
 #include "tools/audio/instruments.h"
+#include "tools/audio/mix_levels.h"
 #include "tools/audio/track_styles.h"
 
 namespace audiogen {
@@ -350,7 +351,8 @@ std::optional<Pcm> makeMusic(const AudioEntry& e) {
     if (wav) loopLowpass(p, 9500);  // keep the small WAVs free of aliasing fizz
     normalise(p, 1.0f);
     softLimit(p, 1.15f);
-    normalise(p, 0.84f);
+    // Every track at one loudness, under the umpire's calls.
+    mix::setLoudness(p, mix::kMusicDb, 0.84f);
     return p;
 }
 

@@ -43,6 +43,16 @@ void fadeEdges(Pcm& p, double inSeconds, double outSeconds) {
         for (int c = 0; c < p.channels; ++c) p.samples[(n - 1 - i) * p.channels + c] *= float(i) / fout;
 }
 
+void fadeOutTail(Pcm& p, double seconds) {
+    const std::size_t n = p.frames();
+    const std::size_t len = std::min(n, std::size_t(seconds * p.rate));
+    for (std::size_t i = 0; i < len; ++i) {
+        const float left = float(i) / float(len);  // 1 at the fade's start, 0 at the last sample
+        const float g = left * left * left;
+        for (int c = 0; c < p.channels; ++c) p.samples[(n - 1 - i) * p.channels + c] *= g;
+    }
+}
+
 void trimSilence(Pcm& p, float threshold, double padSeconds) {
     const std::size_t n = p.frames();
     std::size_t first = n, last = 0;

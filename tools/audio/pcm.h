@@ -21,6 +21,9 @@ float rms(const Pcm& p);
 void normalise(Pcm& p, float target);
 // Short linear ramps at both ends so a clip never starts or stops with a click.
 void fadeEdges(Pcm& p, double inSeconds, double outSeconds);
+// A sound that ends: the last `seconds` fall away on a curve that is near silence well before the
+// last sample, so nothing stops dead while still loud.
+void fadeOutTail(Pcm& p, double seconds);
 // Drops leading and trailing runs quieter than `threshold`, keeping `padSeconds` around the sound.
 void trimSilence(Pcm& p, float threshold, double padSeconds);
 // Mixes `src` (same rate and channel count) into `dst` from frame `at`, growing `dst` as needed.

@@ -8,7 +8,7 @@
 namespace audiogen {
 
 struct SpeechRequest {
-    std::string voice = "en";   // espeak-ng voice and variant, e.g. "en-gb+m3"
+    std::string voice = "en";   // espeak-ng voice and variant, e.g. "en-us+m3"
     int wordsPerMinute = 170;
     int pitch = 50;             // 0..99
     int amplitude = 120;        // 0..200

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/audio/dsp.h"
+#include "tools/audio/mix_levels.h"
 #include "tools/audio/speech.h"
 #include "tools/audio/voice_fx.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kOutRate = 44100;
 constexpr float kVoicePeak = 0.84f;  // leaves room for the MP3 encoder's overshoot
-constexpr float kVoiceRms = 0.16f;
 
 struct Take {
     SpeechRequest speech;
@@ -28,10 +28,14 @@ Take baseTake(const AudioEntry& e, Rng& rng) {
     return t;
 }
 
-// Men and women: several of the synthesiser's variants so the sets don't all sound like one person.
+// Men and women: several of the synthesiser's fuller-sounding variants (formant sets taken from real
+// speakers rather than its plain buzz), so the sets don't all sound like one machine. British ones go
+// through "en-gb-x-rp": espeak-ng quietly ignores a variant given on plain "en-gb".
 void human(Take& t, Rng& rng, bool female) {
-    static constexpr std::array<const char*, 6> men{"en-gb+m1", "en-us+m3", "en-gb+m4", "en-us+m2", "en-gb+m6", "en-us+m7"};
-    static constexpr std::array<const char*, 5> women{"en-us+f1", "en-gb+f2", "en-us+f3", "en-gb+f4", "en-us+f5"};
+    static constexpr std::array<const char*, 6> men{"en-gb-x-rp+robert", "en-us+Michael", "en-gb-x-rp+paul", "en-us+Mike",
+                                                    "en-gb-x-rp+m3", "en-us+david"};
+    static constexpr std::array<const char*, 5> women{"en-us+steph", "en-gb-x-rp+linda", "en-us+Annie", "en-gb-x-rp+f2",
+                                                      "en-us+belinda"};
     t.speech.voice = female ? women[rng.pick(0, int(women.size()) - 1)] : men[rng.pick(0, int(men.size()) - 1)];
     t.speech.pitch = female ? rng.pick(55, 80) : rng.pick(30, 60);
     t.pitchFactor = rng.range(0.97, 1.05);
@@ -44,16 +48,20 @@ std::optional<Pcm> render(const Take& t, const std::string& scratch) {
     return resample(*raw, t.pitchFactor, kOutRate);
 }
 
-// Every voice at a similar loudness: level by RMS, round off the peaks that pokes out, then cap the peak.
-void finish(Pcm& p) {
+// Every line at its group's loudness, ending in a short tail of room that fades out rather than
+// stopping while the word still sounds: level by RMS, round off the peaks that poke out, cap the peak.
+void finish(Pcm& p, double loudnessDb, bool roomTail) {
     trimSilence(p, 0.004f, 0.01);
-    normalise(p, 1.0f);
-    const float level = rms(p);
-    if (level > 1e-6f)
-        for (float& s : p.samples) s *= kVoiceRms / level;
-    softLimit(p, 1.0f);
-    if (peak(p) > kVoicePeak) normalise(p, kVoicePeak);
-    fadeEdges(p, 0.004, 0.03);
+    if (roomTail) addRoom(p, 0.25, 0.55, 0.1f, 0.18);
+    fadeOutTail(p, 0.16);
+    fadeEdges(p, 0.004, 0.0);
+    // A few passes: each lifts the level and rounds off the peaks it pushes up, so peaky words
+    // still reach the group's loudness under the peak cap.
+    for (int pass = 0; pass < 3; ++pass) {
+        mix::setLoudness(p, loudnessDb, 2.0f);
+        softLimit(p, 1.0f);
+        if (peak(p) > kVoicePeak) normalise(p, kVoicePeak);
+    }
 }
 
 }  // namespace
@@ -62,6 +70,8 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
     Rng rng = Rng::forName(e.path);
     Take t = baseTake(e, rng);
     const std::string& code = e.voice;
+    // Each line its own take: even two words the synthesiser says alike come out as different sounds.
+    const double takeFactor = rng.range(0.96, 1.04);
     if (code == "m" || code == "nil") human(t, rng, false);
     if (code == "f") human(t, rng, true);
     if (code == "nil") {  // short effort sounds: low, clipped, breathy
@@ -78,7 +88,7 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         t.speech.wordsPerMinute = 280;
         t.pitchFactor = 1.45;
     } else if (code == "n" || code == "p") {  // ninjas: clipped battle shouts
-        t.speech.voice = code == "n" ? "en-gb+m7" : "en-us+f2";
+        t.speech.voice = code == "n" ? "en-gb-x-rp+m7" : "en-us+f2";
         t.speech.pitch = code == "n" ? 25 : 70;
         t.speech.wordsPerMinute = 240;
         t.pitchFactor = code == "n" ? 0.95 : 1.05;
@@ -93,7 +103,7 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         t.speech.wordsPerMinute = 170;
         t.pitchFactor = 1.0;
     } else if (code == "l") {  // clown: silly, high and wobbly
-        t.speech.voice = "en-gb+m3";
+        t.speech.voice = "en-gb-x-rp+m3";
         t.speech.pitch = 95;
         t.speech.wordsPerMinute = 210;
         t.pitchFactor = 1.22;
@@ -103,11 +113,12 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         t.speech.wordsPerMinute = 230;
         t.pitchFactor = 1.85;
     } else if (code == "s") {  // spartan: a deep battle cry in a stone hall
-        t.speech.voice = "en-gb+m1";
+        t.speech.voice = "en-gb-x-rp+m1";
         t.speech.pitch = 18;
         t.speech.wordsPerMinute = 160;
         t.pitchFactor = 0.9;
     }
+    if (code != "m" && code != "f" && code != "nil") t.pitchFactor *= takeFactor;
     std::optional<Pcm> out = render(t, scratchWav);
     if (!out) return std::nullopt;
     Pcm& p = *out;
@@ -145,22 +156,24 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         saturate(p, 2.4);
         addRoom(p, 0.8, 0.35, 0.35, 0.6);
     }
-    finish(p);
+    // The spartan's stone hall is its own tail; the robot stays dry and mechanical.
+    finish(p, mix::kVoiceDb, code != "s" && code != "r");
     return out;
 }
 
 std::optional<Pcm> makeUmpireCall(const AudioEntry& e, const std::string& scratchWav) {
-    // One calm, clear man's voice for every call, with a little open-court ambience.
+    // One calm, clear man's voice for every call (a variant with a real speaker's formants, a touch
+    // slower than talk), in the open court's ambience.
     Take t;
-    t.speech.voice = "en-gb+m1";
-    t.speech.pitch = 38;
-    t.speech.wordsPerMinute = 150;
+    t.speech.voice = "en-gb-x-rp+robert";
+    t.speech.pitch = 40;
+    t.speech.wordsPerMinute = 145;
     t.speech.text = e.words;
     std::optional<Pcm> out = render(t, scratchWav);
     if (!out) return std::nullopt;
     filterHigh(*out, 90);
     addRoom(*out, 0.55, 0.5, 0.18, 0.45);
-    finish(*out);
+    finish(*out, mix::kCallDb, false);
     return out;
 }
 

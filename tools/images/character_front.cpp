@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kPi = M_PI;
 double deg(double d) { return d * kPi / 180.0; }
-Rgb outlineOf(const Rgb& c) { return c.darker(0.55).withAlpha(1); }
 bool suited(const Look& l) {
     return l.special == Special::Ninja || l.special == Special::Robot || l.special == Special::Hero ||
            l.special == Special::Alien;
@@ -610,9 +609,11 @@ void drawDancer(cairo_t* cr, const Look& look, int frame) {
             cairo_restore(cr);
         }
     } else {
-        shoulderY = -90;
-        rsx = -62;
-        lsx = 62;
+        // Arms from the ball's upper flanks: any lower and the hanging racket reaches below the
+        // ground, and the sheet's fitting shrinks the whole figure to keep it in the cell.
+        shoulderY = -118;
+        rsx = -84;
+        lsx = 84;
     }
     // Arms: the racket arm on the character's right (the viewer's left).
     double ra = deg(150 + 70 * raise + (i % 2 ? 6 : -6) * (i > 0));
@@ -628,8 +629,9 @@ void drawDancer(cairo_t* cr, const Look& look, int frame) {
     fillStroke(cr, limbSkin, outlineOf(limbSkin), 3);
     if (fuzz) {
         cairo_save(cr);
-        cairo_translate(cr, 0, -92);
-        fuzzBall(cr, look, 70, true);
+        // As tall as the others' heads reach, the way it towers over its racket on court.
+        cairo_translate(cr, 0, -116);
+        fuzzBall(cr, look, 94, true);
         cairo_restore(cr);
     } else {
         cairo_save(cr);

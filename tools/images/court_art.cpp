@@ -9,10 +9,12 @@ namespace {
 
 constexpr double kPi = M_PI;
 
+// Three balls of the bright yellow-green family, each with a dark rim so it stands out on every
+// court colour, the orange and the lime ones included.
 void ball(cairo_t* cr, const Job& job) {
-    double s = job.w(), c = s / 2, r = s * 0.46;
+    double s = job.w(), c = s / 2, r = s * 0.43;
     int kind = job.spec.value.empty() ? 1 : job.spec.value[0] - '0';
-    Rgb base = kind == 1 ? Rgb::hex(0xD4F03A) : kind == 2 ? Rgb::hex(0xF8E23B) : Rgb::hex(0xFF9F2E);
+    Rgb base = kind == 1 ? Rgb::hex(0xD4F03A) : kind == 2 ? Rgb::hex(0xEEF23A) : Rgb::hex(0xB6EE3A);
     circle(cr, c, c, r);
     fillRadial(cr, c - r * 0.35, c - r * 0.4, r * 1.5, base.lighter(0.55), base.darker(0.25));
     // Felt speckle.
@@ -32,13 +34,13 @@ void ball(cairo_t* cr, const Job& job) {
     setColor(cr, Rgb(1, 1, 1, 0.95));
     ballSeams(cr, c, c, r);
     cairo_restore(cr);
-    circle(cr, c, c, r);
-    cairo_set_line_width(cr, s * 0.02);
-    setColor(cr, base.darker(0.5));
-    cairo_stroke(cr);
     ellipse(cr, c - r * 0.35, c - r * 0.45, r * 0.3, r * 0.18);
     setColor(cr, Rgb(1, 1, 1, 0.45));
     cairo_fill(cr);
+    circle(cr, c, c, r);
+    cairo_set_line_width(cr, s * 0.06);
+    setColor(cr, Rgb::hex(0x1F2A0C));
+    cairo_stroke(cr);
 }
 
 void ballShadow(cairo_t* cr, const Job& job) {
@@ -129,6 +131,37 @@ void fillPattern(cairo_t* cr, const Job& job) {
     }
 }
 
+// The net across the court's middle, post to post (court x -12 to 332 at y 240), in the
+// coordinates of the court-lines image (court point (x, y) is (x + 40, y + 10)). It lies on the
+// court under the players and the streak banner, so nothing drawn above the court is hidden by it.
+void courtNet(cairo_t* cr) {
+    const double x0 = 28, x1 = 372, y = 250;
+    cairo_rectangle(cr, x0, y + 2, x1 - x0, 9);
+    setColor(cr, Rgb(0, 0, 0, 0.18));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x0, y - 5, x1 - x0, 9);
+    setColor(cr, Rgb(0.1, 0.1, 0.12, 0.55));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y - 5, x1 - x0, 9);
+    cairo_clip(cr);
+    setColor(cr, Rgb(1, 1, 1, 0.35));
+    cairo_set_line_width(cr, 0.8);
+    for (double x = x0; x < x1; x += 4) {
+        cairo_move_to(cr, x, y - 6);
+        cairo_line_to(cr, x + 6, y + 5);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, x0, y - 6.5, x1 - x0, 3);
+    setColor(cr, Rgb(1, 1, 1));
+    cairo_fill(cr);
+    for (double px : {x0, x1}) {
+        circle(cr, px, y, 6);
+        fillStroke(cr, Rgb::hex(0xDDE3EA), Rgb::hex(0x2B3550), 2);
+    }
+}
+
 // Court lines and the soft shadow round the court; drawn over the two coloured court shapes.
 void courtLines(cairo_t* cr, const Job& job) {
     double k = job.w() / 400.0;  // pixels per point
@@ -184,11 +217,14 @@ void courtLines(cairo_t* cr, const Job& job) {
     cairo_move_to(cr, 200, bottom);
     cairo_line_to(cr, 200, bottom - 8);
     cairo_stroke(cr);
+    courtNet(cr);
 }
 
 // Stands all round with a transparent middle where the court shows through.
 void stadium(cairo_t* cr, const Job& job) {
-    double W = job.w(), H = job.h();
+    // Drawn in points (1000 x 1100) at whatever pixel density the file has.
+    const double W = 1000, H = 1100;
+    cairo_scale(cr, job.w() / W, job.h() / H);
     Rng rng = job.rng();
     // Stands: concentric rows, each a little lighter towards the top rows.
     cairo_rectangle(cr, 0, 0, W, H);
@@ -243,9 +279,10 @@ void stadium(cairo_t* cr, const Job& job) {
     TextStyle ad;
     ad.size = 15;
     ad.fill = Rgb(1, 1, 1, 0.9);
-    for (int i = 0; i < 3; ++i) {
-        drawText(cr, "SKELVANE", hx0 + 40 + i * 150, hy0 - 26, 120, 24, ad);
-        drawText(cr, "SKELVANE", hx0 + 40 + i * 150, hy1 + 2, 120, 24, ad);
+    // Two words a side, both on the straight run between the rounded corners.
+    for (double cx : {hx0 + (hx1 - hx0) * 0.3, hx0 + (hx1 - hx0) * 0.7}) {
+        drawText(cr, "SKELVANE", cx - 60, hy0 - 26, 120, 24, ad);
+        drawText(cr, "SKELVANE", cx - 60, hy1 + 2, 120, 24, ad);
     }
     // Open the middle.
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -266,15 +303,16 @@ void wallBar(cairo_t* cr, const Job& job) {
     roundedRect(cr, W * 0.12, 4, W * 0.76, H - 8, W * 0.3);
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, W, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.1, 0.35, 0.8);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, 0.35, 0.7, 1.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.08, 0.3, 0.7);
+    // A neutral slate pad: it sits beside every court colour without clashing with any.
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.33, 0.38);
+    cairo_pattern_add_color_stop_rgb(p, 0.45, 0.62, 0.66, 0.71);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.26, 0.29, 0.34);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_append_path(cr, path);
     cairo_path_destroy(path);
-    setColor(cr, Rgb::hex(0x0B2A66));
+    setColor(cr, Rgb::hex(0x1D2229));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     // White padding stripes.
@@ -297,7 +335,7 @@ void wallCap(cairo_t* cr, const Job& job) {
     cairo_set_line_width(cr, c * 0.1);
     cairo_stroke(cr);
     circle(cr, c, c, c * 0.35);
-    setColor(cr, Rgb::hex(0x1E88F0));
+    setColor(cr, Rgb::hex(0x59636F));
     cairo_fill(cr);
 }
 
@@ -313,8 +351,10 @@ void slashSheet(cairo_t* cr, const Job& job) {
     forEachFrame(cr, L, [&](int frame) {
         int col = (frame - 1) % L.columns, row = (frame - 1) / L.columns;
         int step = col * L.rows + row;  // 0..11 in play order
+        // The sprite rests on its last frame after the swing, so that one stays clear.
+        if (step == L.frames - 1) return;
         double grow = std::min(1.0, (step + 1) / 7.0);
-        double fade = step < 7 ? 1.0 : 1.0 - (step - 6) / 6.0;
+        double fade = step < 7 ? 1.0 : 1.0 - (step - 6) / 5.0;
         double cx = 50, cy = 62, r = 40;
         double a0 = kPi * 1.05, a1 = a0 + kPi * 0.9 * grow;
         for (int layer = 0; layer < 3; ++layer) {
@@ -331,8 +371,11 @@ void slashSheet(cairo_t* cr, const Job& job) {
 
 // The spark burst at a connecting hit: 8 frames expanding and fading.
 void hitSheet(cairo_t* cr, const Job& job) {
+    const int frames = job.spec.sheet.frames;
     forEachFrame(cr, job.spec.sheet, [&](int frame) {
-        double t = (frame - 1) / 7.0;
+        // The sprite rests on its last frame after the hit, so that one stays clear.
+        if (frame == frames) return;
+        double t = (frame - 1) / double(frames - 1);
         double cx = 36, cy = 30;
         double alpha = 1 - t * 0.9;
         circle(cr, cx, cy, 6 + 16 * t);
@@ -341,7 +384,7 @@ void hitSheet(cairo_t* cr, const Job& job) {
         for (int i = 0; i < 10; ++i) {
             double a = i * 2 * kPi / 10 + (i % 2) * 0.2;
             // The longest ray stays a few pixels short of the 60-pixel cell's top and bottom.
-        double r0 = 4 + 14 * t, r1 = 9 + 16 * std::sqrt(t) * (i % 2 ? 0.8 : 1.0);
+            double r0 = 4 + 14 * t, r1 = 9 + 16 * std::sqrt(t) * (i % 2 ? 0.8 : 1.0);
             cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
             cairo_line_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
         }

@@ -282,29 +282,30 @@ void drawIcon(cairo_t* cr, const std::string& name, double cx, double cy, double
             roundedRect(cr, -10, -36, 20, 72, 6);
             roundedRect(cr, -36, -10, 72, 20, 6);
         });
-    } else if (name == "letter_f") {
-        TextStyle st;
-        st.size = 90;
-        st.family = "DejaVu Sans";
-        st.fill = color;
-        st.shadow = Rgb(0, 0, 0, 0.25);
-        st.shadowDy = 4;
-        drawText(cr, "f", -40, -50, 80, 100, st);
-    } else if (name == "bird") {
+    } else if (name == "friends") {
+        // Our own generic mark for the social page: two friends side by side.
         shadowed([&] {
-            cairo_move_to(cr, 40, -26);
-            cairo_curve_to(cr, 34, -22, 30, -24, 26, -26);
-            cairo_curve_to(cr, 18, -36, 0, -34, -2, -16);
-            cairo_curve_to(cr, -20, -18, -32, -26, -38, -32);
-            cairo_curve_to(cr, -42, -20, -36, -10, -30, -6);
-            cairo_curve_to(cr, -36, -6, -38, -8, -40, -8);
-            cairo_curve_to(cr, -38, 4, -30, 10, -22, 12);
-            cairo_curve_to(cr, -28, 16, -34, 16, -38, 14);
-            cairo_curve_to(cr, -30, 26, -16, 32, -2, 32);
-            cairo_curve_to(cr, 24, 32, 32, 6, 32, -14);
-            cairo_curve_to(cr, 36, -18, 40, -22, 40, -26);
+            circle(cr, -16, -16, 13);
+            circle(cr, 18, -20, 15);
+            cairo_move_to(cr, -42, 32);
+            cairo_curve_to(cr, -42, 6, -30, 2, -16, 2);
+            cairo_curve_to(cr, -6, 2, 0, 6, 2, 12);
+            cairo_curve_to(cr, 6, 2, 10, -2, 18, -2);
+            cairo_curve_to(cr, 34, -2, 44, 6, 44, 32);
             cairo_close_path(cr);
         });
+    } else if (name == "chat") {
+        // Our own generic mark for the short-message page: a speech bubble with a line of text.
+        shadowed([&] {
+            roundedRect(cr, -40, -34, 80, 56, 18);
+            cairo_move_to(cr, -16, 20);
+            cairo_line_to(cr, -26, 40);
+            cairo_line_to(cr, 4, 20);
+            cairo_close_path(cr);
+        });
+        setColor(cr, color.darker(0.6).withAlpha(0.55));
+        for (int i = 0; i < 3; ++i) circle(cr, -18 + i * 18, -6, 6);
+        cairo_fill(cr);
     } else if (name == "fire") {
         shadowed([&] {
             cairo_move_to(cr, 0, 42);

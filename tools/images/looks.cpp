@@ -42,7 +42,7 @@ std::array<Look, 30> buildLooks() {
         person(tan, 0x111111, Hair::Long, Hat::Flower, 0xFF4081, 0xFF9800, 0xFFFFFF, 0xFFFFFF, 0x43A047, true),
         person(dark, 0x111111, Hair::Curly, Hat::None, 0, 0xE53935, 0xFFFFFF, 0x212121, 0x1E88E5, false),
         person(fair, 0x9C6B3C, Hair::Pigtails, Hat::None, 0, 0x26A69A, 0xFFFFFF, 0xFFFFFF, 0xEC407A, true),
-        person(light, 0xD9742B, Hair::Short, Hat::Cap, 0xFFFFFF, 0xFFFFFF, 0x1A237E, 0x1A237E, 0x1A237E, false),
+        person(light, 0xD9742B, Hair::Short, Hat::Cap, 0x1A237E, 0xFFFFFF, 0x1A237E, 0x1A237E, 0x1A237E, false),
         person(tan, 0x4E2C17, Hair::Bun, Hat::None, 0, 0xFDD835, 0x6D4C41, 0x6D4C41, 0x8E24AA, true),
         person(light, 0x6D4C2F, Hair::Spiky, Hat::Visor, 0x1565C0, 0x37474F, 0x4FC3F7, 0x263238, 0x4FC3F7, false),
         person(tan, 0x1B1B1B, Hair::Ponytail, Hat::Visor, 0xFFFFFF, 0xD81B60, 0xFFFFFF, 0xFFFFFF, 0xFFB300, true),
@@ -67,6 +67,7 @@ std::array<Look, 30> buildLooks() {
         special(Special::Spartan, 0xD39B6A, 0xC9A227, 0xB87333, 0xC62828, 0x6D4C41, 0xC9A227),
     };
     a[16].moustache = true;  // Giuseppe
+    a[27].hairStyle = Hair::Short;  // the hero's black hair shows above the mask
     return a;
 }
 

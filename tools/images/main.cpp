@@ -1,6 +1,6 @@
 // The image generator: draws every file of the inventory into the assets directory.
 //   skelvane_imagegen --inventory images.json --texts images_texts.json --out DIR
-//                     [--only TEXT] [--jobs N] [--contact FILE.png] [--stamp FILE]
+//                     [--only TEXT] [--jobs N] [--contact FILE.png] [--characters FILE.png] [--stamp FILE]
 #include "tools/images/contact_sheet.h"
 #include "tools/images/drawers.h"
 
@@ -21,7 +21,7 @@ using namespace imagegen;
 namespace {
 
 struct Options {
-    std::string inventory, texts, out, only, contact, stamp;
+    std::string inventory, texts, out, only, contact, characters, stamp;
     unsigned jobs = 0;
 };
 
@@ -39,6 +39,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 : a == "--out"       ? value(o.out)
                 : a == "--only"      ? value(o.only)
                 : a == "--contact"   ? value(o.contact)
+                : a == "--characters" ? value(o.characters)
                 : a == "--stamp"     ? value(o.stamp)
                 : a == "--jobs"      ? (value(jobs) && (o.jobs = unsigned(std::stoul(jobs)), true))
                                      : false;
@@ -49,7 +50,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
     }
     if (o.inventory.empty() || o.out.empty()) {
         std::cerr << "usage: skelvane_imagegen --inventory FILE --texts FILE --out DIR [--only TEXT] [--jobs N]"
-                     " [--contact FILE] [--stamp FILE]\n";
+                     " [--contact FILE] [--characters FILE] [--stamp FILE]\n";
         return false;
     }
     return true;
@@ -151,6 +152,10 @@ int main(int argc, char** argv) {
             std::cerr << "skelvane_imagegen: cannot write the contact sheet " << opt.contact << "\n";
             return 1;
         }
+    }
+    if (!opt.characters.empty() && !writeCharacterSheet(opt.out, inv.characters, opt.characters)) {
+        std::cerr << "skelvane_imagegen: cannot write the character sheet " << opt.characters << "\n";
+        return 1;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("skelvane_imagegen: %zu images in %.1f s with %u threads\n", todo.size(), seconds, workers);

@@ -54,7 +54,15 @@ void makerLogo(cairo_t* cr, const Job& job) {
     st.outlineWidth = H * 0.03;
     st.shadowDy = H * 0.04;
     drawText(cr, "vortelk", W * 0.1, H * 0.1, W * 0.62, H * 0.72, st);
-    tennisBall(cr, W * 0.8, H * 0.46, H * 0.22);
+    // No ball of its own: the splash's ball, which starts at (265, 193) on the canvas (265 points
+    // across the logo, 3 down), is the logo's dot. Only its contact shadow on the plate is drawn here.
+    const double ballX = W * 265.0 / 320.0, restY = H * 33.0 / 100.0;
+    cairo_save(cr);
+    roundedRect(cr, W * 0.05, H * 0.08, W * 0.88, H * 0.76, H * 0.38);
+    cairo_clip(cr);
+    ellipse(cr, ballX + H * 0.03, restY + H * 0.02, H * 0.22, H * 0.06);
+    fillRadial(cr, ballX + H * 0.03, restY + H * 0.02, H * 0.22, Rgb(0, 0.2, 0.45, 0.35), Rgb(0, 0.2, 0.45, 0));
+    cairo_restore(cr);
 }
 
 // The game's title on the home screen.
@@ -229,15 +237,15 @@ void flagSheet(cairo_t* cr, const Job& job) {
             cairo_fill(cr);
             break;
         case 11:                                                         // CN, traditional script
+            // One big character for the script, the only thing that reads at 50 pixels.
             band(0, 0, 50, 50, 0xDE2910);
-            band(0, 0, 50, 22, 0xFFDE00);
             {
                 TextStyle st;
-                st.size = 16;
-                st.fill = Rgb::hex(0xDE2910);
-                drawText(cr, "繁", 13, 0, 24, 22, st);
+                st.size = 34;
                 st.fill = Rgb::hex(0xFFDE00);
-                drawText(cr, "中", 13, 24, 24, 24, st);
+                st.outline = Rgb::hex(0x7A1206);
+                st.outlineWidth = 1.2;
+                drawText(cr, "繁", 4, 4, 42, 42, st);
             }
             break;
         default: band(0, 0, 50, 25, 0xCE1126); band(0, 25, 50, 25, 0xFFFFFF); break;  // ID

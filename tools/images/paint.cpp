@@ -194,8 +194,8 @@ void glossyDisc(cairo_t* cr, double cx, double cy, double r, const Rgb& base) {
 Rgb namedColor(const std::string& name) {
     static const std::map<std::string, uint32_t> colors = {
         {"red", 0xE8322E},   {"orange", 0xFF9A1F}, {"yellow", 0xFFC91F}, {"green", 0x4CC23A},
-        {"blue", 0x1E88F0},  {"purple", 0x9B4BE0}, {"pink", 0xF2559B},   {"navy", 0x3B5DB8},
-        {"sky", 0x2AB5F5},   {"grey", 0x8C96A0},   {"teal", 0x19B9A8},
+        {"blue", 0x1E88F0},  {"purple", 0x9B4BE0}, {"pink", 0xF2559B},   {"grey", 0x8C96A0},
+        {"teal", 0x19B9A8},
     };
     auto it = colors.find(name);
     return Rgb::hex(it == colors.end() ? 0x1E88F0 : it->second);
@@ -209,16 +209,17 @@ double widestWord(PangoLayout* layout, const std::string& text) {
     pango_layout_set_width(probe, -1);
     double widest = 0;
     size_t start = 0;
+    static const std::string zeroWidthSpace = "\u200B";
     while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
+        size_t space = text.find(' ', start), zws = text.find(zeroWidthSpace, start);
+        size_t end = std::min({space, zws, text.size()});
         if (end > start) {
             pango_layout_set_text(probe, text.c_str() + start, int(end - start));
             PangoRectangle logical;
             pango_layout_get_pixel_extents(probe, nullptr, &logical);
             widest = std::max(widest, double(logical.width));
         }
-        start = end + 1;
+        start = end + (end == zws ? zeroWidthSpace.size() : 1);
     }
     g_object_unref(probe);
     return widest;
@@ -226,7 +227,8 @@ double widestWord(PangoLayout* layout, const std::string& text) {
 
 }  // namespace
 
-double drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& st) {
+double drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& st,
+                bool* fitted) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     pango_layout_set_text(layout, text.c_str(), -1);
     pango_layout_set_alignment(layout, st.align < 0 ? PANGO_ALIGN_LEFT : st.align > 0 ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
@@ -247,8 +249,10 @@ double drawText(cairo_t* cr, const std::string& text, double x, double y, double
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         lw = logical.width;
         lh = logical.height;
-        bool wordsFit = !st.wrap || text.find(' ') == std::string::npos || widestWord(layout, text) <= w;
-        if ((lw <= w && lh <= h && wordsFit) || size <= 6) break;
+        bool wordsFit = !st.wrap || widestWord(layout, text) <= w;
+        bool fits = lw <= w && lh <= h && wordsFit;
+        if (fitted) *fitted = fits;
+        if (fits || size * 0.94 < st.minSize) break;
         size *= 0.94;
     }
     double tx = st.wrap ? x : (st.align < 0 ? x : st.align > 0 ? x + w - lw : x + (w - lw) / 2);

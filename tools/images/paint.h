@@ -84,8 +84,12 @@ struct TextStyle {
     std::string family = "DejaVu Sans, Droid Sans Fallback";
     int align = 0;               // -1 left, 0 centre, 1 right
     double lineSpacing = 1.0;
+    double minSize = 6;          // shrinking to fit stops here
 };
-// Centres the text in the box (x, y, w, h); returns the size it used.
-double drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& style);
+// Centres the text in the box (x, y, w, h); returns the size it used. Wrapped text breaks only at
+// spaces and at zero-width spaces (U+200B), shrinking until its widest unbreakable run fits.
+// `fitted`, when given, tells whether the text fits at the size used (it may not at minSize).
+double drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& style,
+                bool* fitted = nullptr);
 
 }  // namespace imagegen

@@ -56,12 +56,14 @@ void scoreWord(cairo_t* cr, const Job& job) {
     popupPlate(cr, W, H);
     int side = job.intArg("side", 0);
     std::string word = job.arg("word", "DEUCE");
-    double margin = side ? W * 0.14 : W * 0.08;
+    // The side markers sit inside the plate's rounded ends, clear of its rim; the word between them.
+    const double arrowSize = H * 0.3, arrowX = W * 0.04 + H * 0.3 + arrowSize * 0.25;
+    double margin = side ? arrowX + arrowSize * 0.8 : W * 0.08;
     drawText(cr, word, margin, 0, W - 2 * margin, H, scoreStyle(H * 0.42));
     if (side) {
         Rgb c = side == 1 ? Rgb::hex(0x4FC3F7) : Rgb::hex(0xFF7043);
-        sideArrow(cr, W * 0.09, H * 0.5, H * 0.3, side, c);
-        sideArrow(cr, W * 0.91, H * 0.5, H * 0.3, side, c);
+        sideArrow(cr, arrowX, H * 0.5, arrowSize, side, c);
+        sideArrow(cr, W - arrowX, H * 0.5, arrowSize, side, c);
     }
 }
 
@@ -80,38 +82,13 @@ void numberSheet(cairo_t* cr, const Job& job) {
     });
 }
 
-// The net across the court with its posts, and the score panel on the left wall. 650 x 250 points
-// centred on the court centre (160, 240).
+// The score panel on the left wall behind the side digits: 650 x 250 points centred on the court
+// centre (160, 240). It lies above the streak banner, so it carries nothing else.
 void courtScoreboard(cairo_t* cr, const Job& job) {
     double k = job.w() / 650.0;
     cairo_scale(cr, k, k);
     auto X = [](double courtX) { return courtX - 160 + 325; };
     auto Y = [](double courtY) { return courtY - 240 + 125; };
-    // Net shadow, net, tape.
-    cairo_rectangle(cr, X(-12), Y(240) + 2, X(332) - X(-12), 9);
-    setColor(cr, Rgb(0, 0, 0, 0.18));
-    cairo_fill(cr);
-    cairo_rectangle(cr, X(-12), Y(240) - 5, X(332) - X(-12), 9);
-    setColor(cr, Rgb(0.1, 0.1, 0.12, 0.55));
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_rectangle(cr, X(-12), Y(240) - 5, X(332) - X(-12), 9);
-    cairo_clip(cr);
-    setColor(cr, Rgb(1, 1, 1, 0.35));
-    cairo_set_line_width(cr, 0.8);
-    for (double x = X(-12); x < X(332); x += 4) {
-        cairo_move_to(cr, x, Y(240) - 6);
-        cairo_line_to(cr, x + 6, Y(240) + 5);
-    }
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    cairo_rectangle(cr, X(-12), Y(240) - 6.5, X(332) - X(-12), 3);
-    setColor(cr, Rgb(1, 1, 1));
-    cairo_fill(cr);
-    for (double px : {-12.0, 332.0}) {
-        circle(cr, X(px), Y(240), 6);
-        fillStroke(cr, Rgb::hex(0xDDE3EA), Rgb::hex(0x2B3550), 2);
-    }
     // Score panel behind the side digits (x -31, y 198 to 282).
     roundedRect(cr, X(-31) - 12, Y(188), 24, 104, 8);
     fillStroke(cr, Rgb::hex(0x132044), Rgb(1, 1, 1, 0.9), 2);

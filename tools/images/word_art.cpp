@@ -1,8 +1,43 @@
 // Pictures that carry words, one per language folder: the word buttons and the practice bubbles.
 #include "tools/images/drawers.h"
 
+#include <cstdio>
+
 namespace imagegen {
 namespace {
+
+// Each language's typesetting rules on the plain text of images_texts.json:
+// - French sets a no-break space before ! ? : ; so the mark never starts a line alone.
+// - Japanese and Chinese (CS, CN) have no spaces; "|" in their texts marks where a line may break (between
+//   phrases), and nothing else breaks, so no word is split and no single character is left over.
+std::string typeset(const std::string& language, const std::string& text) {
+    static const std::string noBreakSpace = "\u00A0", wordJoiner = "\u2060", zeroWidthSpace = "\u200B";
+    std::string out;
+    if (language == "FR") {
+        for (size_t i = 0; i < text.size(); ++i) {
+            bool beforeMark = text[i] == ' ' && i + 1 < text.size() && std::string("!?:;").find(text[i + 1]) != std::string::npos;
+            out += beforeMark ? noBreakSpace : std::string(1, text[i]);
+        }
+        return out;
+    }
+    const bool phrases = language == "JP" || language == "CS" || language == "CN";
+    bool joinNext = false;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '|') {
+            if (phrases) out += zeroWidthSpace;
+            joinNext = false;
+            ++i;
+            continue;
+        }
+        size_t len = 1;  // one UTF-8 character
+        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80) ++len;
+        if (phrases && joinNext) out += wordJoiner;
+        out.append(text, i, len);
+        joinNext = true;
+        i += len;
+    }
+    return out;
+}
 
 TextStyle wordStyle(double size) {
     TextStyle st;
@@ -18,7 +53,8 @@ TextStyle wordStyle(double size) {
 void wordButton(cairo_t* cr, const Job& job) {
     double W = job.w(), H = job.h();
     glossyRoundRect(cr, W * 0.01, H * 0.04, W * 0.98, H * 0.92, H * 0.42, namedColor(job.arg("color", "green")));
-    drawText(cr, job.word(job.arg("text")), W * 0.08, H * 0.1, W * 0.84, H * 0.72, wordStyle(H * 0.48));
+    drawText(cr, typeset(job.spec.language, job.word(job.arg("text"))), W * 0.08, H * 0.1, W * 0.84, H * 0.72,
+             wordStyle(H * 0.48));
 }
 
 // A speech bubble whose tail points down to the court; the words wrap inside it.
@@ -45,9 +81,17 @@ void bubble(cairo_t* cr, const Job& job) {
     std::string key = "bubble" + job.spec.value;
     TextStyle st;
     st.size = H * 0.13;
+    // The bubble shows at half its pixels and the court camera at 0.8: 26 pixels are about 10
+    // points on the screen, as small as the course's words may get.
+    st.minSize = 26;
     st.wrap = true;
     st.fill = Rgb::hex(0x14214D);
-    drawText(cr, job.word(key), bx + W * 0.07, by + H * 0.05, bw - W * 0.14, bh - H * 0.1, st);
+    bool fitted = true;
+    drawText(cr, typeset(job.spec.language, job.word(key)), bx + W * 0.07, by + H * 0.05, bw - W * 0.14, bh - H * 0.1,
+             st, &fitted);
+    if (!fitted)
+        std::fprintf(stderr, "skelvane_imagegen: %s: the words do not fit at the smallest type; shorten them\n",
+                     job.spec.path.c_str());
 }
 
 }  // namespace
