@@ -2,30 +2,18 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/scene_table.h"
+#include "app/assets_location.h"
 #include "app/driver.h"
 #include "app/options.h"
+#include "app/scene_table.h"
+#include "engine/asset_folders.h"
 #include "engine/script.h"
 #include "shell/startup.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// The assets next to the binary (build/bin/../assets) win over the ones it was built with.
-std::string defaultAssetsDir() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path().parent_path() / "assets";
-        if (fs::is_directory(beside, ec)) return beside.string();
-    }
-    return SKELVANE_ASSETS_DIR;
-}
 
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -46,8 +34,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opts->help) {
-        std::fputs(app::usage(), stdout);
+        std::fputs(app::help(), stdout);
         return 0;
+    }
+    if (opts->version) {
+        std::printf("skelvane %s\n", SKELVANE_VERSION);
+        return 0;
+    }
+    // The window runs in real time until it is closed; a frame count only makes sense headless.
+    if (opts->frames && !opts->headless) {
+        std::fprintf(stderr, "skelvane: --frames needs --headless\n");
+        return 2;
+    }
+    if (!opts->headless) {
+        std::string why;
+        if (!eng::windowSystemAvailable(why)) {
+            std::fprintf(stderr, "skelvane: no window can be opened (%s); use --headless for runs without a display\n",
+                         why.c_str());
+            return 1;
+        }
     }
 
     eng::Script script;
@@ -81,13 +86,13 @@ int main(int argc, char** argv) {
     eng::EngineOptions eo;
     eo.headless = opts->headless;
     eo.dataDir = opts->dataDir;
-    eo.assetsDir = opts->assetsDir.empty() ? defaultAssetsDir() : opts->assetsDir;
+    eo.assetsDir = opts->assetsDir.empty() ? app::defaultAssetsDir() : opts->assetsDir;
     eo.traceFile = opts->traceFile;
     eo.seed = opts->seed;
     eo.clockEpoch = opts->clock;
     eo.services = opts->services;
-    if (!opts->assetsDir.empty() && !fs::is_directory(eo.assetsDir))
-        std::fprintf(stderr, "skelvane: assets dir %s does not exist; images and sounds will be missing\n",
+    if (const std::string missing = eng::missingAssetFolders(eo.assetsDir); !missing.empty())
+        std::fprintf(stderr, "skelvane: no %s in the assets dir %s; the game runs without them\n", missing.c_str(),
                      eo.assetsDir.c_str());
 
     eng::Engine engine(eo);

@@ -18,7 +18,28 @@ bool toInt(const std::string& s, long long& out) {
 
 const char* usage() {
     return "usage: skelvane [--headless] [--data-dir DIR] [--seed N] [--clock EPOCH_SECONDS] [--scene NAME]\n"
-           "                [--script FILE] [--trace FILE] [--frames N] [--assets DIR] [--service NAME=VALUE]...\n";
+           "                [--script FILE] [--trace FILE] [--frames N] [--assets DIR] [--service NAME=VALUE]...\n"
+           "       skelvane --help | --version\n";
+}
+
+const char* help() {
+    return "skelvane: a tennis game for phones, played here in a window (or headless, for tests).\n\n"
+           "Options:\n"
+           "  --data-dir DIR          keep settings and progress in DIR (default $XDG_DATA_HOME/skelvane\n"
+           "                          or ~/.local/share/skelvane)\n"
+           "  --assets DIR            read images and sounds from DIR instead of the installed ones\n"
+           "  --scene NAME            start in scene NAME instead of the splash (e.g. game, gamex)\n"
+           "  --seed N                seed the random generator (default: the clock)\n"
+           "  --clock EPOCH_SECONDS   the wall-clock time the game starts at\n"
+           "  --service NAME=VALUE    how a phone-service stand-in behaves (ads, video, services, share, web)\n"
+           "  --headless              no window and no sound device; virtual time only (for tests)\n"
+           "  --script FILE           with --headless: input and outputs, one event a line\n"
+           "  --trace FILE            write the observable events as JSON lines\n"
+           "  --frames N              with --headless: run N frames, then stop\n"
+           "  --version               print the version\n"
+           "  -h, --help              print this help\n\n"
+           "In the window: the mouse is the finger (press and drag), Escape is the back key, F1 the menu\n"
+           "key, F11 or Alt+Enter toggles fullscreen; closing the window saves and quits.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +72,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--help" || arg == "-h") {
             if (!flag()) return std::nullopt;
             o.help = true;
+        } else if (arg == "--version") {
+            if (!flag()) return std::nullopt;
+            o.version = true;
         } else if (arg == "--data-dir" || arg == "--scene" || arg == "--script" || arg == "--trace" ||
                    arg == "--assets") {
             if (!takeValue()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "asset_folders.h"
 #include "audio_internal.h"
 #include "trace.h"
 
@@ -35,8 +36,9 @@ Sound ChannelAudio::load(const std::string& file, bool stream) {
     const std::string path = resolve(assetsDir_, file);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        std::fprintf(stderr, "skelvane: sound \"%s\" not found (%s); it plays as silence\n", file.c_str(),
-                     path.c_str());
+        if (!inMissingAssetFolder(assetsDir_, file))
+            std::fprintf(stderr, "skelvane: sound \"%s\" not found (%s); it plays as silence\n", file.c_str(),
+                         path.c_str());
         s->silent = true;
         return s;
     }

@@ -20,4 +20,8 @@ public:
 std::unique_ptr<Backend> makeHeadlessBackend();
 std::unique_ptr<Backend> makeWindowBackend(Engine& engine, const std::string& title);
 
+// False, with the reason, when a window could not be seen: no display, only SDL's invisible
+// fallback drivers. A video driver asked for through SDL_VIDEODRIVER always counts.
+bool windowSystemAvailable(std::string& why);
+
 }  // namespace eng

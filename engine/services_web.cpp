@@ -16,6 +16,15 @@ constexpr int kErrorCannotLoad = -2;
 
 bool isWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
+// The open page. Outside the stand-in: a nested class with member initialisers is not yet
+// default-constructible inside its enclosing class, which std::optional checks (clang rejects it).
+struct Page {
+    std::shared_ptr<Callback<UrlRequestListener>> listener;
+    std::vector<UrlRequestEvent> pending;
+    bool posted = false;
+    std::shared_ptr<Group> view;
+};
+
 class WebStandIn final : public Part<WebPopup> {
 public:
     explicit WebStandIn(Hub& hub) : hub_(hub) {
@@ -84,13 +93,6 @@ public:
     }
 
 private:
-    struct Page {
-        std::shared_ptr<Callback<UrlRequestListener>> listener;
-        std::vector<UrlRequestEvent> pending;
-        bool posted = false;
-        std::shared_ptr<Group> view;
-    };
-
     void closePage(const char* why) {
         hub_.trace("web.close", {{"reason", why}});
         if (page_->view) page_->view->removeSelf();

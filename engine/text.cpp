@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/display.h"
+#include "engine/font_files.h"
 
 namespace eng {
 
@@ -20,9 +20,14 @@ constexpr double kLayoutScale = 4;
 constexpr size_t kMaxCachedLayouts = 1024;
 constexpr size_t kMaxOpenFonts = 64;
 
-const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-const char* const kDroid = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+// Family and style, as fontconfig names them (Debian: fonts-dejavu-core, fonts-droid-fallback).
+struct FaceName {
+    const char* family;
+    const char* style;
+};
+constexpr FaceName kDejaVu{"DejaVu Sans", "Book"};
+constexpr FaceName kDejaVuBold{"DejaVu Sans", "Bold"};
+constexpr FaceName kDroid{"Droid Sans Fallback", "Regular"};
 
 // Closing punctuation that must not start a line, and opening punctuation that must not end one.
 bool noBreakBefore(char32_t cp) {
@@ -106,12 +111,13 @@ FontLibrary::FontLibrary() {
         return;
     }
     ttfReady_ = true;
-    auto add = [](std::vector<Face>& chain, const char* path, bool synth) {
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec))
+    auto add = [](std::vector<Face>& chain, FaceName face, bool synth) {
+        const std::string path = findFontFile(face.family, face.style);
+        if (!path.empty())
             chain.push_back({path, synth});
         else
-            std::fprintf(stderr, "skelvane: font %s is missing; its characters will not show\n", path);
+            std::fprintf(stderr, "skelvane: font \"%s\" (%s) is not installed; its characters will not show\n",
+                         face.family, face.style);
     };
     add(regular_, kDejaVu, false);
     add(regular_, kDroid, false);

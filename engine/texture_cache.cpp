@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/asset_folders.h"
 #include "engine/display.h"
 #include "engine/text.h"
 
@@ -78,7 +79,7 @@ SDL_Surface* TextureCache::loadSurface(const std::string& path) {
     if (!raw) {
         // One line per file for the whole run, however many renderers (snapshots) ask for it.
         static std::set<std::string> reported;
-        if (reported.insert(full).second)
+        if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
             std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
                          path.empty() ? "no file named" : IMG_GetError());
         return nullptr;

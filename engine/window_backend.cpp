@@ -9,12 +9,15 @@
 #include <stdexcept>
 
 #include "engine/backend.h"
+#include "engine/desktop_window.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 
 namespace eng {
 
 namespace {
+
+constexpr const char* kIconFile = "icon/skelvane.png";
 
 const char* keyName(SDL_Keycode key) {
     switch (key) {
@@ -38,16 +41,14 @@ public:
         // A touch must not also arrive as a mouse press, nor the mouse as a touch.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 720,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        window_ = std::make_unique<DesktopWindow>(title, engine.store->dataDir(), engine.assetPath(kIconFile));
+        sdl_ = SDL_CreateRenderer(window_->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sdl_) {
             std::fprintf(stderr, "skelvane: no accelerated renderer (%s); using the software one\n", SDL_GetError());
-            sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            sdl_ = SDL_CreateRenderer(window_->get(), -1, SDL_RENDERER_SOFTWARE);
         }
         if (!sdl_) {
-            SDL_DestroyWindow(window_);
+            window_.reset();
             throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
         }
         renderer_ = std::make_unique<Renderer>(sdl_, engine.options().assetsDir);
@@ -56,14 +57,17 @@ public:
     ~WindowBackend() override {
         renderer_.reset();  // its textures belong to sdl_
         SDL_DestroyRenderer(sdl_);
-        SDL_DestroyWindow(window_);
+        window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
     bool pump(Engine& engine) override {
         bool open = true;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        // While minimised or hidden nothing is drawn and no frame runs: sleep until the window's
+        // next event (it coming back, or closing).
+        while (SDL_PollEvent(&e) || (open && window_->hidden() && SDL_WaitEvent(&e))) {
+            if (window_->handle(e)) continue;
             switch (e.type) {
                 case SDL_QUIT:
                 case SDL_APP_TERMINATING: open = false; break;
@@ -98,6 +102,7 @@ public:
     }
 
     void present(Engine& engine) override {
+        if (window_->hidden()) return;
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
         const Affine m = letterbox(w, h);
@@ -118,7 +123,7 @@ private:
     // Window coordinates (not pixels: they differ on high-DPI screens) back to canvas points.
     Point toCanvas(double wx, double wy) const {
         int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GetWindowSize(window_->get(), &w, &h);
         return letterbox(w, h).inverse().apply({wx, wy});
     }
 
@@ -134,7 +139,7 @@ private:
     void finger(Engine& engine, const SDL_TouchFingerEvent& f, Uint32 type) {
         if (f.touchId == SDL_MOUSE_TOUCHID) return;
         int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GetWindowSize(window_->get(), &w, &h);
         const double wx = f.x * w, wy = f.y * h;
         const auto key = std::make_pair(f.touchId, f.fingerId);
         auto it = fingers_.find(key);
@@ -180,7 +185,7 @@ private:
         }
     }
 
-    SDL_Window* window_ = nullptr;
+    std::unique_ptr<DesktopWindow> window_;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     bool mouseDown_ = false;

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Configures and builds everything (game, tests, benchmarks, generated assets) into $BUILD_DIR.
+# Configures and builds everything (game, generated assets, and the tests and benchmarks when
+# their options are on, as they are by default) into $BUILD_DIR.
 # Extra arguments go to the CMake configure step, e.g. scripts/build.sh -DSKELVANE_SANITIZE=ON
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)

@@ -7,8 +7,8 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 
-"$ROOT/scripts/install-deps.sh"
-BUILD_DIR="$BUILD_DIR" "$ROOT/scripts/build.sh" "$@"
+"$ROOT/scripts/install-deps.sh" test
+BUILD_DIR="$BUILD_DIR" "$ROOT/scripts/build.sh" -DSKELVANE_BUILD_TESTS=ON -DSKELVANE_BUILD_BENCHMARKS=ON "$@"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$BUILD_DIR"

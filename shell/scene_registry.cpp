@@ -47,8 +47,8 @@ void EnterScene(Game& game, eng::Scope& scope, const std::string& name, eng::Tra
 }
 
 void RegisterScenes(Game& game, const SceneTable& scenes) {
-    for (auto& [name, factory] : withShellScenes(scenes))
-        game.engine.scenes->registerScene(name, [&game, factory] { return factory(game); });
+    for (const auto& entry : withShellScenes(scenes))
+        game.engine.scenes->registerScene(entry.first, [&game, factory = entry.second] { return factory(game); });
 }
 
 }  // namespace game

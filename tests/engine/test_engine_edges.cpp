@@ -59,9 +59,9 @@ TEST(Input, FocusIsKeptPerFinger) {
     in.setRoot(root.get());
     std::vector<std::pair<char, int>> got;
     for (auto [obj, tag] : {std::pair{left, 'L'}, std::pair{right, 'R'}}) {
-        obj->addTouchListener([&, o = obj.get(), tag](const eng::TouchEvent& e) {
+        obj->addTouchListener([&, o = obj.get(), t = tag](const eng::TouchEvent& e) {
             if (e.phase == eng::TouchPhase::Began) in.setFocus(o->shared_from_this(), e.id);
-            got.emplace_back(tag, e.id);
+            got.emplace_back(t, e.id);
             return true;
         });
     }

@@ -54,6 +54,7 @@ TEST_F(RenderImages, ImageIsDrawnAtTheGivenSizeWhateverItsPixels) {
 }
 
 TEST_F(RenderImages, MissingImageDrawsNothingAndTheRestStillShows) {
+    std::filesystem::create_directory(dir / "images");  // a tree with the folder, but not this file
     testing::internal::CaptureStderr();
     newImage(root.get(), "images/nowhere.png", 100, 100, 50, 50);
     auto r = newRect(root.get(), 200, 200, 10, 10);

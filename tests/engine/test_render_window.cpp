@@ -7,6 +7,7 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/render.h"
+#include "engine/window_settings.h"
 #include "test_render_canvas.h"
 
 using namespace eng;
@@ -42,6 +43,8 @@ protected:
         EngineOptions opts;
         opts.dataDir = (dir / "data").string();
         opts.assetsDir = dir.string();
+        // The size the player left the window at last time; the tests' coordinates assume it.
+        ASSERT_TRUE(saveWindowSettings(opts.dataDir, {{480, 720}, false}));
         engine = std::make_unique<Engine>(opts);
         backend = makeWindowBackend(*engine, "test");
         ASSERT_NE(backend, nullptr);
@@ -152,6 +155,23 @@ TEST_F(WindowBackendTest, KeysMapToTheGamesNamesWithoutRepeats) {
     const std::vector<std::string> want{"back down", "back up", "back down", "menu down", "volumeUp down",
                                         "volumeDown down"};
     EXPECT_EQ(keys, want);
+}
+
+TEST_F(WindowBackendTest, FullscreenKeysAreTheWindowsAndTheStateIsRemembered) {
+    key(SDL_KEYDOWN, SDLK_F11);
+    key(SDL_KEYUP, SDLK_F11);
+    SDL_Event alt{};
+    alt.type = SDL_KEYDOWN;
+    alt.key.keysym.sym = SDLK_RETURN;
+    alt.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&alt);  // Alt+Enter: back to the window
+    key(SDL_KEYDOWN, SDLK_F11);
+    ASSERT_TRUE(pump());
+    EXPECT_TRUE(keys.empty());
+    backend.reset();  // closing remembers: fullscreen, and the window's own size for later
+    const WindowSettings saved = loadWindowSettings(engine->store->dataDir());
+    EXPECT_TRUE(saved.fullscreen);
+    EXPECT_EQ(saved.size, (WindowSize{480, 720}));
 }
 
 TEST_F(WindowBackendTest, ClosingTheWindowEndsThePumpAndPresentDraws) {

@@ -5,7 +5,8 @@
 
 namespace audiogen {
 
-// True when the program ran and exited with status 0. Its output is discarded.
+// True when the program ran and exited with status 0. Its output is discarded; its stderr and a
+// line on why it failed go to ours.
 bool runCommand(const std::vector<std::string>& argv);
 
 }  // namespace audiogen

@@ -20,6 +20,7 @@ const DrawerTable& drawers() {
         addScoreDrawers(t);
         addMenuDrawers(t);
         addWordDrawers(t);
+        addAppIconDrawers(t);
         return t;
     }();
     return table;

@@ -41,6 +41,7 @@ void addCourtDrawers(DrawerTable& t);
 void addScoreDrawers(DrawerTable& t);
 void addMenuDrawers(DrawerTable& t);
 void addWordDrawers(DrawerTable& t);
+void addAppIconDrawers(DrawerTable& t);
 
 const DrawerTable& drawers();
 

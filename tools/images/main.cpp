@@ -8,6 +8,7 @@
 #include <pango/pangocairo.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,18 @@ struct Options {
     unsigned jobs = 0;
 };
 
+// A whole number of threads from 1 to 256; anything else is refused with a message.
+bool parseJobs(const std::string& text, unsigned& jobs) {
+    unsigned long n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > 256) {
+        std::cerr << "skelvane_imagegen: --jobs wants a whole number from 1 to 256, not '" << text << "'\n";
+        return false;
+    }
+    jobs = unsigned(n);
+    return true;
+}
+
 bool parseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -41,7 +54,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 : a == "--contact"   ? value(o.contact)
                 : a == "--characters" ? value(o.characters)
                 : a == "--stamp"     ? value(o.stamp)
-                : a == "--jobs"      ? (value(jobs) && (o.jobs = unsigned(std::stoul(jobs)), true))
+                : a == "--jobs"      ? (value(jobs) && parseJobs(jobs, o.jobs))
                                      : false;
         if (!ok) {
             std::cerr << "skelvane_imagegen: bad argument " << a << "\n";
@@ -102,8 +115,11 @@ int main(int argc, char** argv) {
     for (const auto& spec : inv.images)
         if (opt.only.empty() || spec.path.find(opt.only) != std::string::npos) todo.push_back(&spec);
 
-    // Whatever way main returns, the font machinery goes too: this thread's pango font map (the
-    // workers' maps go when their threads end), cairo's font caches and fontconfig's.
+#ifdef SKELVANE_LEAK_CHECK
+    // Only for the leak checker: whatever way main returns, the font machinery goes too (this
+    // thread's pango font map, cairo's font caches, fontconfig's). These debug resets assert when
+    // anything still holds a font, which once failed a parallel build, so a normal build leaves
+    // the caches to process exit.
     struct ReleaseFonts {
         ~ReleaseFonts() {
             pango_cairo_font_map_set_default(nullptr);
@@ -111,6 +127,7 @@ int main(int argc, char** argv) {
             FcFini();
         }
     } releaseFonts;
+#endif
     // Warm up fontconfig and pango on this thread before the workers share them.
     {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
