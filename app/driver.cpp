@@ -1,5 +1,5 @@
 // Run loops of the skelvane binary.
-#include "driver.h"
+#include "app/driver.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
 // Option parsing: strict, so a typo in a test command fails loudly instead of running defaults.
-#include "options.h"
+#include "app/options.h"
 
 #include <cerrno>
 #include <cstdlib>

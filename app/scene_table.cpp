@@ -10,8 +10,8 @@ game::SceneTable GameScenes() {
     game::SceneTable t;
     t["game"] = [](game::Game& g) { return match::makeMatchScene(g, false); };
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
-    t["menu"] = [](game::Game& g) { return game::makeMenuScene(g); };
-    t["continue"] = [](game::Game& g) { return game::makeResultsStandIn(g); };
+    t["menu"] = [](game::Game& g) { return frontend::makeMenuScene(g); };
+    t["continue"] = [](game::Game& g) { return frontend::makeResultsStandIn(g); };
     return t;
 }
 

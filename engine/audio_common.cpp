@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "asset_folders.h"
-#include "audio_internal.h"
-#include "trace.h"
+#include "engine/asset_folders.h"
+#include "engine/audio_internal.h"
+#include "engine/trace.h"
 
 namespace eng {
 

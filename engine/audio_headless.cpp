@@ -2,7 +2,7 @@
 // virtual clock (loops counted, -1 forever), so is-playing answers as it would with sound.
 #include <limits>
 
-#include "audio_internal.h"
+#include "engine/audio_internal.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "audio.h"
+#include "engine/audio.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

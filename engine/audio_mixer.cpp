@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "audio_internal.h"
+#include "engine/audio_internal.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "audio_internal.h"
+#include "engine/audio_internal.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 // Display tree logic: parenthood, transforms, bounds, hit tests, listeners and sprite animation.
 // Drawing lives in render.cpp; text measuring in text.cpp.
-#include "display.h"
+#include "engine/display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ const char* kindName(Kind k) {
         case Kind::Sprite: return "sprite";
         case Kind::Text: return "text";
         case Kind::EmbossedText: return "embossedText";
-        case Kind::Emitter: return "emitter";
+        case Kind::ParticleEffect: return "emitter";  // the dump's kind name, kept for readers of dumps
         case Kind::Custom: return "custom";
     }
     return "unknown";

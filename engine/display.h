@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry.h"
-#include "handle.h"
+#include "engine/geometry.h"
+#include "engine/handle.h"
 
 namespace eng {
 
@@ -18,7 +18,7 @@ class Group;
 struct TouchEvent;
 struct TapEvent;
 
-enum class Kind { Group, Rect, Circle, Image, Sprite, Text, EmbossedText, Emitter, Custom };
+enum class Kind { Group, Rect, Circle, Image, Sprite, Text, EmbossedText, ParticleEffect, Custom };
 const char* kindName(Kind k);
 
 // How a shape's inside is painted.

@@ -1,10 +1,10 @@
 // Display tree -> JSON.
-#include "dump.h"
+#include "engine/dump.h"
 
 #include <cstdio>
 #include <fstream>
 
-#include "trace.h"
+#include "engine/trace.h"
 
 namespace eng {
 
@@ -49,7 +49,7 @@ nlohmann::ordered_json dumpTree(const DisplayObject& o) {
         case Kind::Circle: j["radius"] = jsonNumber(static_cast<const Circle&>(o).radius); break;
         default: break;
     }
-    if (o.kind() != Kind::Group && o.kind() != Kind::Emitter) {
+    if (o.kind() != Kind::Group && o.kind() != Kind::ParticleEffect) {
         if (o.fill.type == Paint::Type::Solid) j["fill"] = color(o.fill.color);
         if (o.fill.type == Paint::Type::Image && o.kind() != Kind::Image) j["fillImage"] = o.fill.image;
         if (o.effect.brightness != 0) j["brightness"] = jsonNumber(o.effect.brightness);

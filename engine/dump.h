@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "display.h"
+#include "engine/display.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // The standard easing equations on normalised time t in [0, 1].
-#include "easing.h"
+#include "engine/easing.h"
 
 #include <algorithm>
 #include <cmath>

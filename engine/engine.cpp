@@ -1,13 +1,13 @@
 // The engine object and its frame.
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
-#include "physics.h"
-#include "services.h"
+#include "engine/physics.h"
+#include "engine/services.h"
 
 namespace eng {
 

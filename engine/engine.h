@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "audio.h"
-#include "display.h"
-#include "input.h"
-#include "random.h"
-#include "runtime.h"
-#include "scene.h"
-#include "store.h"
-#include "trace.h"
+#include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/store.h"
+#include "engine/trace.h"
 
 namespace eng {
 

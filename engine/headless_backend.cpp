@@ -1,6 +1,6 @@
 // No window and no device: input comes from the driver's script, frames are drawn only for snapshots.
-#include "backend.h"
-#include "render.h"
+#include "engine/backend.h"
+#include "engine/render.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // Touch, tap and key dispatch. Events are queued by the backend and run between frames.
-#include "input.h"
+#include "engine/input.h"
 
 #include <cmath>
 

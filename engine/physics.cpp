@@ -1,7 +1,7 @@
 // The physics wrapper: Box2D bodies that belong to display objects.
 // Box2D works in metres (30 points each) and radians; the game sees points, points per second
 // and degrees in the coordinates of the group that holds the bodies.
-#include "physics.h"
+#include "engine/physics.h"
 
 #include <box2d/box2d.h>
 
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace eng {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "display.h"
-#include "handle.h"
+#include "engine/display.h"
+#include "engine/handle.h"
 
 namespace eng {
 

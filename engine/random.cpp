@@ -1,6 +1,6 @@
 // Our own mapping from the generator's bits to ranges, so a seed gives the same draws with any
 // standard library (the distributions in <random> are implementation-defined).
-#include "random.h"
+#include "engine/random.h"
 
 #include <utility>
 

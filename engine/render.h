@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "display.h"
-#include "geometry.h"
-#include "texture_cache.h"
+#include "engine/display.h"
+#include "engine/geometry.h"
+#include "engine/texture_cache.h"
 
 namespace eng {
 

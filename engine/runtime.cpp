@@ -1,5 +1,5 @@
 // Timers, tweens and per-frame listeners on the virtual clock.
-#include "runtime.h"
+#include "engine/runtime.h"
 
 #include <algorithm>
 

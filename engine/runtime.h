@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "display.h"
-#include "easing.h"
-#include "handle.h"
+#include "engine/display.h"
+#include "engine/easing.h"
+#include "engine/handle.h"
 
 namespace eng {
 

@@ -1,10 +1,10 @@
 // Scene changes happen between frames; the outgoing scene fades out untouchable, then dies with its scope.
-#include "scene.h"
+#include "engine/scene.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "trace.h"
+#include "engine/trace.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "display.h"
-#include "handle.h"
+#include "engine/display.h"
+#include "engine/handle.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // Script parsing: everything is checked before the run starts, so a typo never half-runs a test.
-#include "script.h"
+#include "engine/script.h"
 
 #include <algorithm>
 #include <cerrno>

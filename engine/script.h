@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "input.h"
+#include "engine/input.h"
 
 namespace eng {
 

@@ -1,13 +1,13 @@
 // The stand-ins' hub and the Services object the engine holds: one update per frame runs their
 // timed work, then delivers the events posted since the last one.
-#include "services.h"
+#include "engine/services.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
-#include "engine.h"
-#include "services_internal.h"
+#include "engine/engine.h"
+#include "engine/services_internal.h"
 
 namespace eng {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "handle.h"
+#include "engine/handle.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 // card the player closes (headless: it closes by itself after a short virtual time).
 #include <cstdio>
 
-#include "engine.h"
-#include "services_internal.h"
+#include "engine/engine.h"
+#include "engine/services_internal.h"
 
 namespace eng {
 

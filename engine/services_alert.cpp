@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "services_internal.h"
+#include "engine/services_internal.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 // The modal card the stand-ins draw: interstitials, videos, alerts, the game-services screens and
 // the share sheet all look alike, a panel over a dimmed screen that swallows every touch.
-#include "engine.h"
-#include "input.h"
-#include "services_internal.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/services_internal.h"
 
 namespace eng {
 

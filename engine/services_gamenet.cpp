@@ -1,8 +1,8 @@
 // The game-services client. services=connected (the default): the start works and a sign-in
 // connects; services=offline: the start works but every sign-in fails; services=fail: the start
 // itself reports an error. Unlocks and best scores are kept in the box "gameservices".
-#include "engine.h"
-#include "services_internal.h"
+#include "engine/engine.h"
+#include "engine/services_internal.h"
 
 namespace eng {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "display.h"
-#include "services.h"
+#include "engine/display.h"
+#include "engine/services.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // The share pop-up: share=yes (default) lets it show, share=no makes it unavailable.
-#include "services_internal.h"
+#include "engine/services_internal.h"
 
 namespace eng {
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine.h"
-#include "services_internal.h"
+#include "engine/engine.h"
+#include "engine/services_internal.h"
 
 extern char** environ;
 

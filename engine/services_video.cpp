@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "services_internal.h"
+#include "engine/services_internal.h"
 
 namespace eng {
 

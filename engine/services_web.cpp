@@ -4,8 +4,8 @@
 #include <optional>
 #include <sstream>
 
-#include "engine.h"
-#include "services_internal.h"
+#include "engine/engine.h"
+#include "engine/services_internal.h"
 
 namespace eng {
 

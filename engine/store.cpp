@@ -1,5 +1,5 @@
 // Persistent boxes. A save never leaves a half-written box behind, and a bad file never stops the game.
-#include "store.h"
+#include "engine/store.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "trace.h"
+#include "engine/trace.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "value.h"
+#include "engine/value.h"
 
 namespace eng {
 

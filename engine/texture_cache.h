@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "geometry.h"
+#include "engine/geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,5 +1,5 @@
 // JSON-lines trace of observable events.
-#include "trace.h"
+#include "engine/trace.h"
 
 #include <cmath>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include "shell/roster.h"
 #include "shell/voices.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr double kSpriteY = 179;
 bool unlocked(MenuState& m, int n) { return eng::asBool(m.scores().retrieve("Character" + std::to_string(n))); }
 int storedCharacter(MenuState& m) {
     const double c = eng::asNumber(m.scores().retrieve("Character"));
-    return c >= 0 && c <= kCharacterCount ? static_cast<int>(c) : 0;
+    return c >= 0 && c <= game::kCharacterCount ? static_cast<int>(c) : 0;
 }
 
 eng::TweenParams fade(double alpha, double time, double delay = 0) {
@@ -103,15 +103,15 @@ void CelebrateCharacter(MenuState& m, int n) {
         eng::Audio& audio = *m.engine.audio;
         audio.stop(5);
         audio.stop(6);
-        PlayEffect(m.game, true, m.game.sounds.whooshSound, 5);
+        game::PlayEffect(m.game, true, m.game.sounds.whooshSound, 5);
         int k = 1;
-        const char code = characters(n).Gender;
+        const char code = game::characters(n).Gender;
         if (code == 'm' || code == 'f') {
             int& index = code == 'm' ? c.voiceIndexM : c.voiceIndexF;
             k = index;
             index = index % 4 + 1;
         }
-        PlayEffect(m.game, true, PleasedVoice(m.game, n, k), 6);
+        game::PlayEffect(m.game, true, game::PleasedVoice(m.game, n, k), 6);
     }
     eng::Random& random = m.engine.random;
     const auto& sprite = c.SlotSprites[n];
@@ -141,14 +141,14 @@ void SettleOnSlot(MenuState& m) {
     if (s == 0) {
         box.store("Character", 0.0);
         box.save();
-        RebuildHomePreview(m, ChoosePlayCharacter(m.game));
+        RebuildHomePreview(m, game::ChoosePlayCharacter(m.game));
         fadeTo(m, c.RandomLabel, 1, 100);
         hideUnlock(m, 100);
         restoreCentre(m);
     } else {
         fadeTo(m, c.RandomLabel, 0, 100);
     }
-    for (int n = 1; n <= kCharacterCount; ++n) {
+    for (int n = 1; n <= game::kCharacterCount; ++n) {
         if (n != s) {
             lookOf(m, n, 0.25, 2, 50, "still");
             fadeTo(m, c.SlotLabels[n], 0, 100);
@@ -234,7 +234,7 @@ void GlideStep(MenuState& m) {
     const bool slow = c.swipeSpeed > -1 && c.swipeSpeed < 1;
     if (!slow && c.SwipeArea->x >= -1950 && c.SwipeArea->x <= 1950) return;
     c.gliding = false;
-    const int k = std::clamp(static_cast<int>(std::lround(-c.SlotStrip->x / kSlotWidth)), -1, kCharacterCount - 1);
+    const int k = std::clamp(static_cast<int>(std::lround(-c.SlotStrip->x / kSlotWidth)), -1, game::kCharacterCount - 1);
     eng::TweenParams p;
     p.x = -kSlotWidth * k;
     p.time = 200;
@@ -247,25 +247,25 @@ void GlideStep(MenuState& m) {
 void unlockAchievements(MenuState& m, int s) {
     eng::GameServices& gs = m.engine.services->gameServices();
     if (!gs.isConnected()) return;
-    m.scope.add(gs.unlockAchievement(settings::AchCharacterUnlocked));
-    if (s > 20) m.scope.add(gs.unlockAchievement(settings::AchSpecialUnlocked));
+    m.scope.add(gs.unlockAchievement(game::settings::AchCharacterUnlocked));
+    if (s > 20) m.scope.add(gs.unlockAchievement(game::settings::AchSpecialUnlocked));
     bool all = true;
-    for (int n = 1; n <= kCharacterCount; ++n) all = all && unlocked(m, n);
-    if (all) m.scope.add(gs.unlockAchievement(settings::AchAllUnlocked));
+    for (int n = 1; n <= game::kCharacterCount; ++n) all = all && unlocked(m, n);
+    if (all) m.scope.add(gs.unlockAchievement(game::settings::AchAllUnlocked));
 }
 
 void OnUnlock(MenuState& m, int button) {
     CarouselState& c = m.carousel;
     if (m.SoundOn) {
         m.engine.audio->stop(4);
-        PlayEffect(m.game, true, m.game.sounds.buttonSound, 4);
+        game::PlayEffect(m.game, true, m.game.sounds.buttonSound, 4);
     }
     const int s = c.selectedSlot;
     const int price = button == 2 ? 2000 : 200;
     auto& box = m.scores();
     // The balance as stored now: another screen may have changed it since the menu was built.
     const double coins = eng::asNumber(box.retrieve("Coins"));
-    if (s < 1 || s > kCharacterCount || unlocked(m, s) || coins < price || price != UnlockPrice(s)) return;
+    if (s < 1 || s > game::kCharacterCount || unlocked(m, s) || coins < price || price != game::UnlockPrice(s)) return;
     c.offeredUnlock = 0;  // bought once: the fading buttons take no second press
     fadeTo(m, c.SlotLabels[s], 1, 100);
     box.store("Character", static_cast<double>(s));
@@ -291,16 +291,16 @@ void buildSlots(MenuState& m, int character) {
     c.RandomShadow->effect.brightness = -1;
     c.RandomImage = eng::newImage(strip, "images/random.png", 40, 200, 60, 60);
     c.RandomImage->name = "RandomSlot";
-    c.RandomLabel = NewEmbossedText(strip, GetTranslation(m.code(), "Random"), 40, 245, 9, 80);
+    c.RandomLabel = game::NewEmbossedText(strip, game::GetTranslation(m.code(), "Random"), 40, 245, 9, 80);
     c.RandomLabel->name = "RandomLabel";
     c.RandomLabel->alpha = character == 0 ? 1 : 0;
     m.labels.push_back({c.RandomLabel, "Random"});
-    for (int n = 1; n <= kCharacterCount; ++n) {
+    for (int n = 1; n <= game::kCharacterCount; ++n) {
         const bool selected = n == character, open = unlocked(m, n);
         const double scale = selected ? 0.6 : 0.25, offset = selected ? 5 : 2;
         const std::string sequence = selected ? "jump" : "still";
         auto make = [&](double dx) {
-            auto s = eng::newSprite(strip, DanceSheet(n), DanceSequences());
+            auto s = eng::newSprite(strip, game::DanceSheet(n), game::DanceSequences());
             s->x = spriteX(n) + dx;
             s->y = kSpriteY + dx;
             s->xScale = s->yScale = scale;
@@ -314,7 +314,7 @@ void buildSlots(MenuState& m, int character) {
         c.SlotSprites[n] = make(0);
         c.SlotSprites[n]->name = "Slot" + std::to_string(n);
         c.SlotSprites[n]->effect.brightness = open ? 0 : -0.5;
-        c.SlotLabels[n] = NewEmbossedText(strip, DisplayName(n), 160 + (n - 1) * kSlotWidth, 245, 9, 80);
+        c.SlotLabels[n] = game::NewEmbossedText(strip, game::DisplayName(n), 160 + (n - 1) * kSlotWidth, 245, 9, 80);
         c.SlotLabels[n]->name = "SlotLabel" + std::to_string(n);
         c.SlotLabels[n]->alpha = selected ? 1 : 0;
     }
@@ -333,7 +333,7 @@ void BuildCarousel(MenuState& m) {
     c.CarouselRing = eng::newImage(panel, "images/back2.png", 160, 200, 170, 170);
     c.CarouselRing->name = "CarouselRing";
     eng::newImage(panel, "images/back.png", 160, 200, 140, 140);
-    c.rays = std::make_unique<TurningRays>(m.engine, panel, 160, 200, 170);
+    c.rays = std::make_unique<game::TurningRays>(m.engine, panel, 160, 200, 170);
     c.rays->image()->name = "CarouselRays";
 
     c.SlotStrip = eng::newGroup(panel);
@@ -359,7 +359,7 @@ void BuildCarousel(MenuState& m) {
         image->name = "Unlock" + std::to_string(b);
         image->alpha = 0;
         c.UnlockButtons[b] = image;
-        ButtonOptions spec;
+        game::ButtonOptions spec;
         spec.clickChannel = 0;  // its own click, on channel 4
         spec.enabled = [&m, b] { return !m.carousel.dragging && m.carousel.offeredUnlock == b; };
         spec.onHeld = [&m](bool held) { m.carousel.swipeAllowed = !held; };
@@ -378,7 +378,7 @@ void ResetCarousel(MenuState& m) {
     hideUnlock(m, 0);
     m.engine.tweens.cancelAll(c.RandomLabel.get());
     c.RandomLabel->alpha = character == 0 ? 1 : 0;
-    for (int n = 1; n <= kCharacterCount; ++n) {
+    for (int n = 1; n <= game::kCharacterCount; ++n) {
         const bool chosen = n == character;
         const double scale = chosen ? 0.6 : 0.25, offset = chosen ? 5 : 2;
         for (const auto& s : {c.SlotSprites[n], c.SlotShadows[n]}) {
@@ -394,4 +394,4 @@ void ResetCarousel(MenuState& m) {
     }
 }
 
-}  // namespace game
+}  // namespace frontend

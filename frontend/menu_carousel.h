@@ -4,7 +4,7 @@
 // unlocked character chooses it; a locked one offers its unlock for coins.
 #include "frontend/menu_state.h"
 
-namespace game {
+namespace frontend {
 
 // Builds the panel's contents at the stored `Character` and registers `GlideStep`.
 void BuildCarousel(MenuState& m);
@@ -12,4 +12,4 @@ void BuildCarousel(MenuState& m);
 // The strip back on the stored `Character` with its looks, as the panel opens.
 void ResetCarousel(MenuState& m);
 
-}  // namespace game
+}  // namespace frontend

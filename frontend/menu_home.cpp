@@ -9,7 +9,7 @@
 #include "shell/mode_start.h"
 #include "shell/roster.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -25,14 +25,14 @@ struct ModeButton {
     const char* image;
     double y;
     const char* tag;
-    std::string (*start)(Game&);  // the store writes; gives the scene to enter
+    std::string (*start)(game::Game&);  // the store writes; gives the scene to enter
     bool fadesMusic;              // the bracket and the ladder keep the menu music
 };
 
 void startMode(MenuState& m, const ModeButton& b) {
     if (m.leaving) return;
-    ResetMatch(m.game);
-    if (b.fadesMusic) FadeOutMenuMusic(m.game);
+    game::ResetMatch(m.game);
+    if (b.fadesMusic) game::FadeOutMenuMusic(m.game);
     LeaveMenu(m, b.start(m.game));
 }
 
@@ -41,8 +41,8 @@ void onPlay(MenuState& m) {
     if (m.FirstTime) {
         // The course until it has been completed once; it needs no slide to finish.
         m.click();
-        const std::string scene = StartFirstPractice(m.game);
-        FadeOutMenuMusic(m.game);
+        const std::string scene = game::StartFirstPractice(m.game);
+        game::FadeOutMenuMusic(m.game);
         LeaveMenu(m, scene);
         return;
     }
@@ -75,7 +75,7 @@ void BuildLayers(MenuState& m) {
     m.GameModePanel = group("GameModePanel");
 
     eng::newImage(root, "images/menucoin.png", 45, 65, 20, 20)->name = "coin";
-    m.CoinCount = NewEmbossedText(root, "", 120, 65, 17, 120, eng::Align::Left);
+    m.CoinCount = game::NewEmbossedText(root, "", 120, 65, 17, 120, eng::Align::Left);
     m.CoinCount->name = "CoinCount";
     ShowCoins(m);
 
@@ -95,7 +95,7 @@ void ShowCoins(MenuState& m) {
 }
 
 void BuildGameModeTitle(MenuState& m) {
-    m.GameModeTitle = NewEmbossedText(m.GameModePanel.get(), "", 185, 65, 21, 200, eng::Align::Right);
+    m.GameModeTitle = game::NewEmbossedText(m.GameModePanel.get(), "", 185, 65, 21, 200, eng::Align::Right);
     m.GameModeTitle->name = "GameModeTitle";
     label(m, m.GameModeTitle, "GameMode");
     FitGameModeTitle(m);
@@ -104,7 +104,7 @@ void BuildGameModeTitle(MenuState& m) {
 void FitGameModeTitle(MenuState& m) {
     // One line in its box: a second line would reach up under the banner.
     auto& title = *m.GameModeTitle;
-    title.setText(GetTranslation(m.code(), "GameMode"));
+    title.setText(game::GetTranslation(m.code(), "GameMode"));
     auto& fonts = eng::FontLibrary::shared();
     for (title.fontSize = 21; title.fontSize > 12; title.fontSize -= 0.5)
         if (fonts.layout(title.text(), title.fontSize, title.bold, title.wrapWidth).lines.size() <= 1) break;
@@ -115,7 +115,7 @@ void RebuildHomePreview(MenuState& m, int character) {
     if (m.HomePreviewShadow) m.HomePreviewShadow->removeSelf();
     // Drawn right above the title (child 0) and under Play.
     auto holder = eng::newGroup();
-    const Dancer d = NewDancer(holder.get(), character, 241, 90);
+    const game::Dancer d = game::NewDancer(holder.get(), character, 241, 90);
     m.HomePreviewShadow = d.silhouette;
     m.HomePreview = d.figure;
     m.HomePreview->name = "HomePreview";
@@ -125,17 +125,17 @@ void RebuildHomePreview(MenuState& m, int character) {
 }
 
 void BuildModeButtons(MenuState& m) {
-    static const ModeButton buttons[] = {{"Game1", "images/butplay1.png", 140, "GameBut1", StartSingleMatch, true},
-                                         {"Game2", "images/butplay2.png", 230, "GameBut2", StartTwoPlayerMatch, true},
-                                         {"Game3", "images/butplay3.png", 320, "GameBut3", OpenTournament, false},
-                                         {"Game4", "images/butplay4.png", 410, "GameBut4", OpenArcade, false}};
+    static const ModeButton buttons[] = {{"Game1", "images/butplay1.png", 140, "GameBut1", game::StartSingleMatch, true},
+                                         {"Game2", "images/butplay2.png", 230, "GameBut2", game::StartTwoPlayerMatch, true},
+                                         {"Game3", "images/butplay3.png", 320, "GameBut3", game::OpenTournament, false},
+                                         {"Game4", "images/butplay4.png", 410, "GameBut4", game::OpenArcade, false}};
     for (const auto& b : buttons) {
         auto image = eng::newImage(m.GameModePanel.get(), b.image, 160, b.y, 300, 75);
         image->name = b.name;
-        auto text = NewEmbossedText(m.GameModePanel.get(), GetTranslation(m.code(), b.tag), 190, b.y, 12, 180);
+        auto text = game::NewEmbossedText(m.GameModePanel.get(), game::GetTranslation(m.code(), b.tag), 190, b.y, 12, 180);
         text->name = std::string(b.name) + "Label";
         label(m, text, b.tag);
-        ButtonOptions spec;
+        game::ButtonOptions spec;
         spec.halfWidth = 150;
         spec.halfHeight = 35;
         spec.alsoScaled = {text};
@@ -156,7 +156,7 @@ void BuildBottomBar(MenuState& m) {
     for (const auto& b : bar) {
         auto image = eng::newImage(m.BottomBar.get(), b.image, b.x, 430, 70, 70);
         image->name = b.name;
-        ButtonOptions spec;
+        game::ButtonOptions spec;
         spec.enabled = [&m] { return !dragging(m); };
         // The click plays also when the opening is refused.
         m.button(image, std::move(spec), [&m, panel = b.panel] { OpenPanel(m, panel); });
@@ -164,7 +164,7 @@ void BuildBottomBar(MenuState& m) {
 }
 
 void AttachBackButton(MenuState& m) {
-    ButtonOptions spec;
+    game::ButtonOptions spec;
     spec.enabled = [&m] { return !dragging(m); };
     // Held inside its box, the Back button keeps the carousel from taking the drag.
     spec.onHeld = [&m](bool held) { m.carousel.swipeAllowed = !held; };
@@ -174,10 +174,10 @@ void AttachBackButton(MenuState& m) {
 void BuildPlayButton(MenuState& m) {
     m.PlayButton = eng::newImage(m.HomeGroup.get(), "images/butplay.png", 160, 290, 120, 120);
     m.PlayButton->name = "Play";
-    ButtonOptions spec;
+    game::ButtonOptions spec;
     spec.halfWidth = spec.halfHeight = 50;
     spec.clickChannel = 0;  // Play clicks only when it does something
     m.button(m.PlayButton, std::move(spec), [&m] { onPlay(m); });
 }
 
-}  // namespace game
+}  // namespace frontend

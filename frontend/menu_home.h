@@ -3,7 +3,7 @@
 // panel with its four mode buttons, and the bottom bar that opens the other panels.
 #include "frontend/menu_state.h"
 
-namespace game {
+namespace frontend {
 
 // Every layer of the scene in drawing order: the background, both overlays, the panels' groups,
 // the coin display, the bottom bar's image, the settings panel's group, the Back button, the
@@ -23,4 +23,4 @@ void RebuildHomePreview(MenuState& m, int character);
 // The coin display shows the stored `Coins`.
 void ShowCoins(MenuState& m);
 
-}  // namespace game
+}  // namespace frontend

@@ -4,14 +4,14 @@
 #include "shell/button.h"
 #include "shell/build_settings.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
 eng::GameServices& client(MenuState& m) { return m.engine.services->gameServices(); }
 
 // Whatever the sign-in's outcome, the leaderboard hears the wins as read at the build.
-void OnSignIn(MenuState& m) { m.scope.add(client(m).submitScore(settings::LeadMatchesWon, m.MatchesWon)); }
+void OnSignIn(MenuState& m) { m.scope.add(client(m).submitScore(game::settings::LeadMatchesWon, m.MatchesWon)); }
 
 void signIn(MenuState& m) {
     m.scope.add(client(m).login(true, [&m](const eng::GameServicesEvent&) { OnSignIn(m); }));
@@ -20,7 +20,7 @@ void signIn(MenuState& m) {
 void addScreenButton(MenuState& m, const char* name, const char* image, double y, bool leaderboards) {
     auto button = eng::newImage(m.LeaderPanel.get(), image, 160, y, 300, 75);
     button->name = name;
-    ButtonOptions spec;
+    game::ButtonOptions spec;
     spec.halfWidth = 150;
     spec.halfHeight = 40;
     m.button(button, std::move(spec), [&m, leaderboards] {
@@ -48,4 +48,4 @@ void StartServices(MenuState& m) {
     }));
 }
 
-}  // namespace game
+}  // namespace frontend

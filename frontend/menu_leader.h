@@ -4,11 +4,11 @@
 // leaderboard and achievement screens.
 #include "frontend/menu_state.h"
 
-namespace game {
+namespace frontend {
 
 void BuildLeaderPanel(MenuState& m);
 
 // Starts the client; once it has started, asks for a sign-in.
 void StartServices(MenuState& m);
 
-}  // namespace game
+}  // namespace frontend

@@ -2,9 +2,9 @@
 
 #include "shell/voices.h"
 
-namespace game {
+namespace frontend {
 
-void StartMenuMusic(Game& game, bool firstGameCase) {
+void StartMenuMusic(game::Game& game, bool firstGameCase) {
     eng::Audio& audio = *game.engine.audio;
     if (audio.isPlaying(1)) return;
     auto& box = game.scores();
@@ -16,4 +16,4 @@ void StartMenuMusic(Game& game, bool firstGameCase) {
     PlayMusic(game, true, MenuTrack(game, game.myMusic), 1, -1, 2000);
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -5,7 +5,7 @@
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -115,7 +115,7 @@ void MenuBackAction(MenuState& m) {
     }
     eng::Alerts& alerts = m.engine.services->alerts();
     if (alerts.isOpen()) return;
-    m.scope.add(alerts.show(GetTranslation(m.code(), "ExitGame"), GetTranslation(m.code(), "ExitGame2"),
+    m.scope.add(alerts.show(game::GetTranslation(m.code(), "ExitGame"), game::GetTranslation(m.code(), "ExitGame2"),
                             {"OK", "Cancel"}, [&m](const eng::AlertEvent& e) {
                                 if (e.action == "clicked" && e.index == 1) m.engine.services->system().requestExit();
                             }));
@@ -125,7 +125,7 @@ void LeaveMenu(MenuState& m, const std::string& scene) {
     if (m.leaving) return;
     m.leaving = true;
     m.GlideStep.cancel();
-    EnterScene(m.game, m.scope, scene);
+    game::EnterScene(m.game, m.scope, scene);
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include "frontend/menu_state.h"
 
-namespace game {
+namespace frontend {
 
 // Hidden positions of every moving part, as at build.
 void PlaceHidden(MenuState& m);
@@ -26,4 +26,4 @@ void MenuBackAction(MenuState& m);
 // Every scene change of the menu: the carousel's per-frame listener goes first. Once only.
 void LeaveMenu(MenuState& m, const std::string& scene);
 
-}  // namespace game
+}  // namespace frontend

@@ -12,11 +12,11 @@
 #include "shell/roster.h"
 #include "shell/voices.h"
 
-namespace game {
+namespace frontend {
 
-std::string MenuState::code() const { return LanguageCode(Language); }
+std::string MenuState::code() const { return game::LanguageCode(Language); }
 
-void MenuState::click(int channel) { PlayEffect(game, SoundOn, game.sounds.buttonSound, channel); }
+void MenuState::click(int channel) { game::PlayEffect(game, SoundOn, game.sounds.buttonSound, channel); }
 
 namespace {
 
@@ -35,7 +35,7 @@ void readSettings(MenuState& m) {
 
 class MenuScene : public eng::Scene {
 public:
-    explicit MenuScene(Game& g) : game_(g) {}
+    explicit MenuScene(game::Game& g) : game_(g) {}
     // Nothing the menu started may run on its state once that is gone.
     ~MenuScene() override { scope.cancelAll(); }
 
@@ -45,7 +45,7 @@ public:
         eng::Engine& engine = game_.engine;
 
         readSettings(m);
-        if (eng::asBool(m.scores().retrieve("ShowAds"))) showAd(game_, "banner");
+        if (eng::asBool(m.scores().retrieve("ShowAds"))) game::showAd(game_, "banner");
         m.slideReady = true;
         engine.services->system().setNavigationBar("default");
         m.after(50, [&m] { StartServices(m); });
@@ -59,7 +59,7 @@ public:
         m.root->name = "menu";
         BuildLayers(m);
         BuildGameModeTitle(m);
-        RebuildHomePreview(m, ChoosePlayCharacter(game_));
+        RebuildHomePreview(m, game::ChoosePlayCharacter(game_));
         BuildLeaderPanel(m);
         BuildPlayButton(m);
         BuildModeButtons(m);
@@ -73,17 +73,17 @@ public:
             game_.ShowGameMode = false;
             ShowGameModeAtOnce(m);
         }
-        SetBackAction(game_, scope, [&m] { MenuBackAction(m); });
+        game::SetBackAction(game_, scope, [&m] { MenuBackAction(m); });
         return m.root;
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
     std::unique_ptr<MenuState> m_;
 };
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeMenuScene(Game& game) { return std::make_unique<MenuScene>(game); }
+std::unique_ptr<eng::Scene> makeMenuScene(game::Game& game) { return std::make_unique<MenuScene>(game); }
 
-}  // namespace game
+}  // namespace frontend

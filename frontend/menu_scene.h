@@ -6,8 +6,8 @@
 #include "engine/scene.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
-std::unique_ptr<eng::Scene> makeMenuScene(Game& game);
+std::unique_ptr<eng::Scene> makeMenuScene(game::Game& game);
 
-}  // namespace game
+}  // namespace frontend

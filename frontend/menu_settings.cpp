@@ -10,7 +10,7 @@
 #include "shell/roster.h"
 #include "shell/voices.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -30,7 +30,7 @@ std::vector<std::pair<std::string, int>> onOff() { return {{"on", 1}, {"off", 2}
 
 std::vector<std::pair<std::string, int>> flagSequences() {
     std::vector<std::pair<std::string, int>> out;
-    for (int i = 0; i < 12; ++i) out.push_back({LanguageCodes()[i], i + 1});
+    for (int i = 0; i < 12; ++i) out.push_back({game::LanguageCodes()[i], i + 1});
     return out;
 }
 
@@ -71,7 +71,7 @@ void toggleMusic(MenuState& m, Settings& s) {
         if (m.game.myMusic == 0) m.game.myMusic = m.engine.random.between(1, 6);
         // An earlier fade-out leaves the channel lowered: the track would start silent.
         audio.setVolume(1, 1);
-        PlayMusic(m.game, true, MenuTrack(m.game, m.game.myMusic), 1, -1, 2000);
+        game::PlayMusic(m.game, true, game::MenuTrack(m.game, m.game.myMusic), 1, -1, 2000);
         m.MusicOn = true;
     }
     show(s.music, onOffName(m.MusicOn));
@@ -121,8 +121,8 @@ void nextGamesToWin(MenuState& m, Settings& s) {
 
 void practice(MenuState& m) {
     if (m.leaving) return;
-    const std::string scene = StartPractice(m.game);
-    FadeOutMenuMusic(m.game);
+    const std::string scene = game::StartPractice(m.game);
+    game::FadeOutMenuMusic(m.game);
     LeaveMenu(m, scene);
 }
 
@@ -176,20 +176,20 @@ void BuildSettingsPanel(MenuState& m) {
         {"More", eng::newImage(panel, "images/butmore.png", 40, 292, 50, 50), "MoreGames", "",
          [mp] { moreGames(*mp); }},
         {"Rate", eng::newImage(panel, "images/butrate.png", 120, 292, 50, 50), "RateIt", "",
-         [mp] { open(*mp, settings::GameStorePage); }},
+         [mp] { open(*mp, game::settings::GameStorePage); }},
         {"Facebook", eng::newImage(panel, "images/butfb.png", 40, 384, 50, 50), "", "FACEBOOK",
-         [mp] { open(*mp, settings::MakerFacebookPage); }},
+         [mp] { open(*mp, game::settings::MakerFacebookPage); }},
         {"Twitter", eng::newImage(panel, "images/buttwitter.png", 280, 384, 50, 50), "", "TWITTER",
-         [mp] { open(*mp, settings::MakerTwitterPage); }},
+         [mp] { open(*mp, game::settings::MakerTwitterPage); }},
     };
     for (const auto& e : entries) {
         e.icon->name = e.name;
         const std::string tag = e.tag;
-        auto text = NewEmbossedText(panel, tag.empty() ? e.fixed : GetTranslation(m.code(), tag), e.icon->x, e.icon->y + 37,
+        auto text = game::NewEmbossedText(panel, tag.empty() ? e.fixed : game::GetTranslation(m.code(), tag), e.icon->x, e.icon->y + 37,
                              9, 80);
         text->name = std::string(e.name) + "Label";
         if (!tag.empty()) m.labels.push_back({text, tag});
-        ButtonOptions spec;
+        game::ButtonOptions spec;
         spec.enabled = [mp] { return !mp->carousel.dragging; };
         // The click comes first, so Sound clicks under the setting as it was before this press.
         m.button(e.icon, std::move(spec), e.action);
@@ -197,8 +197,8 @@ void BuildSettingsPanel(MenuState& m) {
 }
 
 void RelabelMenu(MenuState& m) {
-    for (const auto& l : m.labels) l.text->setText(GetTranslation(m.code(), l.tag));
+    for (const auto& l : m.labels) l.text->setText(game::GetTranslation(m.code(), l.tag));
     FitGameModeTitle(m);
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -3,11 +3,11 @@
 // practice course and open the more-games page, the store page and the maker's social pages.
 #include "frontend/menu_state.h"
 
-namespace game {
+namespace frontend {
 
 void BuildSettingsPanel(MenuState& m);
 
 // Every text that follows the language takes the current one.
 void RelabelMenu(MenuState& m);
 
-}  // namespace game
+}  // namespace frontend

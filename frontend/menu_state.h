@@ -13,7 +13,7 @@
 #include "shell/button.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 
 
@@ -24,7 +24,7 @@ struct CarouselState {
     std::shared_ptr<eng::Group> SlotStrip;
     std::shared_ptr<eng::Rect> SwipeArea, CarouselFlash;
     std::shared_ptr<eng::Image> CarouselRing, Padlock;
-    std::unique_ptr<TurningRays> rays;
+    std::unique_ptr<::game::TurningRays> rays;
     std::array<std::shared_ptr<eng::Image>, 3> UnlockButtons;  // 1 (200 coins) and 2 (2000 coins)
     std::shared_ptr<eng::Image> RandomImage, RandomShadow;
     std::shared_ptr<eng::EmbossedText> RandomLabel;
@@ -44,9 +44,9 @@ struct CarouselState {
 };
 
 struct MenuState {
-    MenuState(Game& g, eng::Scope& s) : game(g), engine(g.engine), scope(s) {}
+    MenuState(::game::Game& g, eng::Scope& s) : game(g), engine(g.engine), scope(s) {}
 
-    Game& game;
+    ::game::Game& game;
     eng::Engine& engine;
     eng::Scope& scope;
 
@@ -87,9 +87,9 @@ struct MenuState {
     // The button click on a channel, under the working copy of `SoundOn`.
     void click(int channel = 2);
     // A button that lives as long as the menu.
-    void button(const eng::ObjectPtr& obj, ButtonOptions options, std::function<void()> action) {
-        scope.add(AttachButton(game, obj, std::move(options), std::move(action)));
+    void button(const eng::ObjectPtr& obj, ::game::ButtonOptions options, std::function<void()> action) {
+        scope.add(::game::AttachButton(game, obj, std::move(options), std::move(action)));
     }
 };
 
-}  // namespace game
+}  // namespace frontend

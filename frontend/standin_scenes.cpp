@@ -7,7 +7,7 @@
 #include "shell/mode_start.h"
 #include "shell/scene_registry.h"
 
-namespace game {
+namespace frontend {
 
 namespace {
 
@@ -30,9 +30,9 @@ std::shared_ptr<eng::Group> BuildCard(eng::Scope& scope, const std::string& titl
 
 class ResultsStandIn : public eng::Scene {
 public:
-    explicit ResultsStandIn(Game& g) : game_(g) {}
+    explicit ResultsStandIn(game::Game& g) : game_(g) {}
     std::shared_ptr<eng::Group> create() override {
-        const int toWin = GamesToWin(game_.scores());
+        const int toWin = game::GamesToWin(game_.scores());
         const bool over = game_.PlayerOne >= toWin || game_.PlayerTwo >= toWin;
         const std::string score = std::to_string(int(game_.PlayerOne)) + " - " + std::to_string(int(game_.PlayerTwo));
         const std::string title = !over ? "GAME " + std::to_string(int(game_.Round) - 1) : game_.Won ? "YOU WIN" : "YOU LOSE";
@@ -45,12 +45,12 @@ public:
     }
 
 private:
-    Game& game_;
+    game::Game& game_;
     bool left_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeResultsStandIn(Game& game) { return std::make_unique<ResultsStandIn>(game); }
+std::unique_ptr<eng::Scene> makeResultsStandIn(game::Game& game) { return std::make_unique<ResultsStandIn>(game); }
 
-}  // namespace game
+}  // namespace frontend

@@ -6,10 +6,10 @@
 #include "engine/scene.h"
 #include "shell/game.h"
 
-namespace game {
+namespace frontend {
 
 // "continue": shows the games won and, when tapped, enters the next game or, once the match is
 // over, "menu".
-std::unique_ptr<eng::Scene> makeResultsStandIn(Game& game);
+std::unique_ptr<eng::Scene> makeResultsStandIn(game::Game& game);
 
-}  // namespace game
+}  // namespace frontend

@@ -2,27 +2,32 @@
 
 #include <cmath>
 
+#include "court/aimed_return.h"
+#include "court/ball.h"
+#include "court/camera.h"
+#include "court/court_look.h"
+#include "court/hit_effects.h"
+#include "court/point_end.h"
+#include "court/scoreboard.h"
+#include "court/side.h"
+#include "court/top_sprites.h"
 #include "engine/services.h"
-#include "match/ball.h"
-#include "match/ball_trail.h"
-#include "match/court.h"
-#include "match/player.h"
-#include "match/second_half.h"
+#include "match/game_end.h"
+#include "match/opponent.h"
+#include "match/powerups.h"
+#include "match/serving.h"
+#include "match/streak_banner.h"
 #include "shell/advertising.h"
+#include "shell/stored_number.h"
 #include "shell/roster.h"
 #include "shell/voices.h"
 
 namespace match {
 
-void MatchState::playEffect(const eng::Sound& snd, int channel) { game::PlayEffect(game, SoundOn, snd, channel); }
-
 namespace {
 
-// A stored number as a whole character number, 0 when absent or malformed.
-int storedInt(const eng::Value& v) {
-    const double d = eng::asNumber(v, 0);
-    return std::isfinite(d) && d >= 0 && d < 1e6 ? static_cast<int>(d) : 0;
-}
+const court::TopScoreImages kComputerScoreImages{
+    "scoreba.png", "scorebm.png", {"scoreb0.png", "scoreb1.png", "scoreb2.png", "scoreb3.png"}};
 
 void readSettings(MatchState& s) {
     auto& box = s.scores();
@@ -34,9 +39,9 @@ void readSettings(MatchState& s) {
     s.GameNo = eng::asNumber(box.retrieve("GameNo"));
     s.DifficultyMod = eng::asNumber(box.retrieve("DifficultyMod"));
     s.LiveMod = s.DifficultyMod;
-    s.CharacterPlay = storedInt(box.retrieve("CharacterPlay"));
-    s.opCharacter = storedInt(box.retrieve("opCharacter"));
-    s.Language = storedInt(box.retrieve("Language"));
+    s.CharacterPlay = game::StoredWholeNumber(box.retrieve("CharacterPlay"));
+    s.opCharacter = game::StoredWholeNumber(box.retrieve("opCharacter"));
+    s.Language = game::StoredWholeNumber(box.retrieve("Language"));
 }
 
 class MatchScene : public eng::Scene {
@@ -64,25 +69,29 @@ public:
 
         s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
 
+        s.Bottom.tuning = court::MatchSideTuning(s.releaseSwing(), s.Difficulty);
+        ConnectPowerupsToBall(s);
+
         game::HideAds(g);
-        RotateCourt(s);
+        court::RotateCourt(s);
 
         s.SceneGroup->insert(s.CourtGroup);
-        BuildBackdropAndShapes(s);
-        BuildHalfFlash(s);
+        court::BuildBackdropAndShapes(s);
+        court::BuildHalfFlash(s);
         BuildPowerups(s);
-        BuildBarriersAndWalls(s);
-        BuildBall(s);
+        court::BuildBarriersAndWalls(s);
+        court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
 
         s.TouchPad = eng::newRect(s.SceneGroup.get(), 160, 240, 2000, 2000);
         s.TouchPad->name = "TouchPad";
         s.TouchPad->fill.color = {0.1, 0.1, 0.1, 1};
         s.TouchPad->alpha = 0.01;
-        BuildPlayerBodies(s);
-        BuildSheetsAndPlayerSprites(s);
+        court::BuildSideBodies(s, s.Bottom, 160, 420);
+        court::BuildSheetsAndPlayerSprites(s);
         BuildOpponent(s);
 
-        s.touchListener = s.keep(s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnCourtTouch(s, e); }));
+        s.touchListener = s.keep(
+            s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return court::OnCourtTouch(s, s.Bottom, e); }));
 
         PlayWhistle(s);
 
@@ -90,17 +99,17 @@ public:
 
         s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
 
-        BuildScorePopup(s);
+        court::BuildScorePopup(s, kComputerScoreImages);
         StartLiveMod(s);
-        BuildHitFlash(s);
-        BuildAimPoints(s);
+        court::BuildHitFlash(s);
+        court::BuildAimPoints(s);
 
         s.collisionListener =
             s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
 
-        BuildScoreboard(s);
+        court::BuildScoreboard(s);
 
-        SetCamera(s, 0.5);
+        court::SetCamera(s, 0.5);
 
         if (g.Round == 1) {
             if (auto track = game::MatchTrack(g, g.myMusic)) s.engine.audio->rewind(track);
@@ -117,7 +126,7 @@ public:
         s.tween(s.FadeIn, fade);
 
         if (s.engine.services) s.engine.services->system().setNavigationBar("immersiveSticky");
-        BuildStadium(s);
+        court::BuildStadium(s);
         if (g.IsAndroid) g.backFunc = [] {};  // the back key does nothing during a match
 
         s.engine.trace.emit("match.build", {{"control", s.releaseSwing() ? "" : "x"},
@@ -146,31 +155,13 @@ MatchState* MatchStateOf(eng::Scene* scene) {
     return m ? m->state() : nullptr;
 }
 
-eng::TweenParams CameraPose(double scale, double rotation, double timeMs) {
-    eng::TweenParams p;
-    p.x = 160 * (1 - scale);
-    p.y = 240 * (1 - scale);
-    p.xScale = scale;
-    p.yScale = scale;
-    p.rotation = rotation;
-    p.time = timeMs;
-    return p;
-}
-
-void SetCamera(MatchState& s, double scale, double rotation) {
-    s.CourtGroup->x = 160 * (1 - scale);
-    s.CourtGroup->y = 240 * (1 - scale);
-    s.CourtGroup->xScale = s.CourtGroup->yScale = scale;
-    s.CourtGroup->rotation = rotation;
-}
-
 void PlayWhistle(MatchState& s) { s.playEffect(s.game.sounds.whistleSound, 2); }
 
 void AnnounceRound(MatchState& s) {
     const auto& calls = s.game.sounds.roundsound;
     const double r = s.game.Round;
     if (r >= 1 && r < static_cast<double>(calls.size())) s.playEffect(calls[static_cast<size_t>(r)], 3);
-    eng::TweenParams p = CameraPose(0.7, 0, 2000);
+    eng::TweenParams p = court::CameraPose(0.7, 0, 2000);
     p.rotation.reset();
     p.onComplete = [&s] { ZoomToPlay(s); };
     s.CameraTweens[1] = s.tween(s.CourtGroup, p);
@@ -178,7 +169,7 @@ void AnnounceRound(MatchState& s) {
 
 void ZoomToPlay(MatchState& s) {
     PlayWhistle(s);
-    eng::TweenParams p = CameraPose(0.8, 0, 1000);
+    eng::TweenParams p = court::CameraPose(0.8, 0, 1000);
     p.rotation.reset();
     p.easing = eng::easing::outBounce;
     p.onComplete = [&s] { StartPlay(s); };
@@ -187,17 +178,9 @@ void ZoomToPlay(MatchState& s) {
 
 void StartPlay(MatchState& s) {
     s.PlayEnabled = true;
-    auto setAllow = [](BodyObject& b, bool on) {
-        if (b.obj) b.obj->fields["AllowHit"] = on ? 1 : 0;
-    };
-    if (s.Server == 2) {
-        s.OppWalkToServe = true;
-        setAllow(s.Opponent, true);
-        setAllow(s.RacketZone, false);
-    } else {
-        setAllow(s.Opponent, false);
-        setAllow(s.RacketZone, true);
-    }
+    if (s.Server == 2) s.OppWalkToServe = true;
+    s.SetAllowHit(2, s.Server == 2);
+    s.SetAllowHit(1, s.Server != 2);
     if (s.MusicOn) {
         // Between the games of a match the results screen leaves the track running: go on with it.
         auto& audio = *s.engine.audio;
@@ -210,19 +193,40 @@ void StartPlay(MatchState& s) {
 
 void OnFrame(MatchState& s) {
     if (s.ended) return;
-    PlayerDrive(s);
-    PlayerRelaxAndFollow(s);
-    OpponentRelaxAndFollow(s);
-    BallFrameStep(s);
+    court::SideDrive(s.Bottom);
+    court::SideRelaxAndFollow(s.Bottom);
+    court::TopSpritesRelaxAndFollow(s);
+    court::BallFrameStep(s);
     ZigZagStep(s);
     CurveStep(s);
-    StartPositionStep(s);
+    court::StartPositionStep(s, s.Opponent.obj, 160, 60);
     OpponentFrame(s);
     ServeWalkStep(s);
-    TiltRelax(s);
-    if (s.releaseSwing()) HitBounceStep(s);
-    PlacePlayer(s);
-    PlaceOpponent(s);
+    court::TiltRelax(s.Bottom);
+    if (s.releaseSwing()) court::HitBounceStep(s);
+    court::PlaceSide(s, s.Bottom);
+    court::PlaceTopSprites(s, s.Opponent.obj, s.releaseSwing());
+}
+
+void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
+    if (s.ended || !e.object1 || !e.object2) return;
+    eng::ObjectPtr other;
+    if (e.object1->name == "ball") other = e.object2;
+    else if (e.object2->name == "ball") other = e.object1;
+    else return;
+    const std::string& name = other->name;
+
+    if (e.phase == eng::CollisionPhase::Ended) {
+        if (name == "player") court::OnRacketContactEnded(s.Bottom);
+        return;
+    }
+    if (!court::BallAvailable(s)) return;
+    if (name == "bonus") OnBonusContact(s, other);
+    else if (name == "player") court::OnRacketContact(s, s.Bottom);
+    else if (name == "opp") OnOpponentContact(s);
+    else if (name == "wall") court::OnWallContact(s, other);
+    else if (name == "target1") OnPlayerPoint(s);
+    else if (name == "target2") OnOpponentPoint(s);
 }
 
 void EndGame(MatchState& s) {

@@ -16,9 +16,6 @@ std::unique_ptr<eng::Scene> makeMatchScene(game::Game& game, bool contactHit);
 // The state of a running match scene, or null when scene is not one (for tests and benchmarks).
 MatchState* MatchStateOf(eng::Scene* scene);
 
-// Poses of the camera: scale s keeps the canvas centre in place at (160 (1 - s), 240 (1 - s)).
-void SetCamera(MatchState& s, double scale, double rotation = 0);
-eng::TweenParams CameraPose(double scale, double rotation, double timeMs);
 
 // Whistle on channel 2 while sound is on.
 void PlayWhistle(MatchState& s);
@@ -31,7 +28,11 @@ void AnnounceRound(MatchState& s);
 void ZoomToPlay(MatchState& s);
 void StartPlay(MatchState& s);
 
-// One run of the per-frame listener: the blocks in their fixed order.
+// One run of the per-frame listener: the steps in their fixed order.
 void OnFrame(MatchState& s);
+
+// The scene's collision routing: the ball's contacts with power-ups, the player's racket zone,
+// the computer, the walls and the two point zones.
+void OnCollision(MatchState& s, const eng::CollisionEvent& e);
 
 }  // namespace match

@@ -1,12 +1,10 @@
 #pragma once
-// The computer's rules that other halves of the scene and the tests reach: its speed, the angle of
-// a shot and the adaptive values. The hooks the frame calls are in second_half.h.
+// The computer opponent of the single-player match: its body and sprites, the tracking of the
+// ball, its speed and the adaptive values that follow the player's results. Its aimed return is
+// the court's (court/aimed_return.h).
 #include "match/match_state.h"
 
 namespace match {
-
-// Whole degrees of the direction from b to a, rounded up.
-int AngleBetween(double ax, double ay, double bx, double by);
 
 // How far the computer may close in per frame, from the ball's speed (bounds exclusive).
 double ApproachStep(double ballSpeed);
@@ -22,11 +20,15 @@ double StepGameNo(double gameNo);
 // `LiveMod` step of a point and its storage under `DifficultyMod` or `OtherMod`, saved.
 void ApplyLiveModStep(MatchState& s, bool playerWon);
 
-// The launch 30 ms after an accepted contact.
-void LaunchOppShot(MatchState& s);
+// Build: the body and sprites, after the player's sprites; `LiveMod` and where it is saved,
+// before the first frame.
+void BuildOpponent(MatchState& s);
+void StartLiveMod(MatchState& s);
 
-// Sequence and rotation on the computer's sprite and its shadow together.
-void SetOppSequence(MatchState& s, const std::string& name);
-void SetOppRotation(MatchState& s, double degrees);
+// Frame step: the approach, speed, tracking, advance and retreat.
+void OpponentFrame(MatchState& s);
+
+// Ball + "opp" began while the ball is available: the aimed return when the computer may hit.
+void OnOpponentContact(MatchState& s);
 
 }  // namespace match

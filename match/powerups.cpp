@@ -1,25 +1,37 @@
-// Power-ups in arcade matches: one at a time grows in, wobbles for about six seconds and gives
-// its kind to the ball that flies through it: fire, zig-zag or curve.
 #include "match/powerups.h"
 
 #include <cmath>
 
-#include "match/ball.h"
-#include "match/ball_trail.h"
-#include "match/second_half.h"
+#include "court/ball.h"
+#include "court/ball_trail.h"
+#include "court/court_state.h"
 
 namespace match {
 
-namespace {
+using court::BallType;
+using court::SetBallType;
+using court::SetBallVelocity;
+using court::SetTrail;
 
-bool flag(const eng::ObjectPtr& o, const char* key) {
-    auto it = o->fields.find(key);
-    return it != o->fields.end() && it->second != 0;
+void ConnectPowerupsToBall(MatchState& s) {
+    s.onBallTouch = [&s](bool byRacket) {
+        s.CurveDir = s.Ball->x > 160 ? -1 : 1;
+        s.CurveOn = false;
+        if (byRacket) s.after(40, [&s] { ResumeCurve(s); });
+    };
+    s.specialLaunch = [&s](double dirX, double dirY) {
+        if (BallType(s) != kFireBall) return false;
+        s.ShotVX = 1400 * dirX;
+        s.ShotVY = 1400 * dirY;
+        SetBallVelocity(s, s.ShotVX, s.ShotVY);
+        return true;
+    };
+    s.specialTrail = [&s] {
+        if (BallType(s) != kFireBall) return false;
+        SetTrail(s, s.TrailRate, 0, 0, 0);
+        return true;
+    };
 }
-
-bool oppMayHit(const MatchState& s) { return s.Opponent.obj && flag(s.Opponent.obj, "AllowHit"); }
-
-}  // namespace
 
 void BuildPowerups(MatchState& s) {
     s.BonusIcons.clear();
@@ -106,12 +118,12 @@ void WobbleBonus(MatchState& s) {
 }
 
 void OnBonusContact(MatchState& s, const eng::ObjectPtr& bonus) {
-    if (!flag(bonus, "available") || !flag(bonus, "isSet")) return;
+    if (!court::FieldFlag(bonus, "available") || !court::FieldFlag(bonus, "isSet")) return;
     if (s.SoundOn && s.game.sounds.powerupSound.size() > 1) s.playEffect(s.game.sounds.powerupSound[1], 4);
     s.ZigZagMark = s.Ball->y;
     const int kind = static_cast<int>(bonus->fields["myBonusID"]);
     SetBallType(s, kind);
-    if (kind == 1) SetTrail(s, s.TrailRate, 1, 0, 0);
+    if (kind == kFireBall) SetTrail(s, s.TrailRate, 1, 0, 0);
     s.CurveDir = s.Ball->x > 160 ? -1 : 1;
     s.CurveOn = true;
     s.BonusWobbles = 12;
@@ -120,10 +132,10 @@ void OnBonusContact(MatchState& s, const eng::ObjectPtr& bonus) {
 }
 
 void ZigZagStep(MatchState& s) {
-    if (BallType(s) != 2) return;
+    if (BallType(s) != kZigZagBall) return;
     const double x = s.Ball->x, y = s.Ball->y;
     const double side = x > 160 ? -900 : 900;
-    if (oppMayHit(s)) {
+    if (s.AllowHit(2)) {
         if (y < 50) SetBallVelocity(s, 0, -900);
         else if (y < s.ZigZagMark - 120) {
             s.ZigZagMark = y;
@@ -139,7 +151,7 @@ void ZigZagStep(MatchState& s) {
 }
 
 void CurveStep(MatchState& s) {
-    if (BallType(s) != 3 || !s.CurveOn) return;
+    if (BallType(s) != kCurveBall || !s.CurveOn) return;
     s.BallBody.applyForce(s.CurveDir, 0);
     const double speed = std::hypot(s.BallVX, s.BallVY);
     if (speed > 0) SetBallVelocity(s, s.BallVX / speed * 850, s.BallVY / speed * 850);

@@ -1,13 +1,13 @@
-// The end of a point and the serve that follows: both sides walk back, the ball pops away, the
-// loser of the point serves, or the game ends.
 #include "match/serving.h"
 
-#include "match/ball.h"
-#include "match/ball_trail.h"
+#include "court/top_sprites.h"
+#include "court/ball.h"
+#include "court/ball_trail.h"
+#include "court/point_end.h"
+#include "court/tennis_count.h"
 #include "match/match_scene.h"
 #include "match/opponent.h"
-#include "match/player.h"
-#include "match/second_half.h"
+#include "match/streak_banner.h"
 #include "shell/roster.h"
 #include "shell/voices.h"
 
@@ -15,71 +15,28 @@ namespace match {
 
 namespace {
 
-void setAllowHit(BodyObject& b, bool on) {
-    if (b.obj) b.obj->fields["AllowHit"] = on ? 1 : 0;
-}
-
 void allSequences(MatchState& s, const char* player, const char* opp) {
-    SetPlayerSequence(s, player);
-    SetOppSequence(s, opp);
+    court::SetSideSequence(s.Bottom, player);
+    court::SetOppSequence(s, opp);
 }
 
-void crowd(MatchState& s, const eng::Sound& cheer) {
-    PlayWhistle(s);
-    s.engine.audio->stop(9);
-    s.engine.audio->stop(10);
-    s.playEffect(cheer, 9);
-}
-
-// Steps shared by both point ends once the point is scored: the ball stops and pops away, the
-// camera comes back, then either the serve or the end of the game.
 void finishPoint(MatchState& s, void (*serve)(MatchState&)) {
-    SetBallVelocity(s, 0, 0);
-    s.BallBody.setAngularVelocity(0);
-
-    eng::TweenParams grow;
-    grow.xScale = grow.yScale = 2;
-    grow.time = 300;
-    s.storeTransition(s.tween(s.Ball, grow));
-    eng::TweenParams shrink;
-    shrink.xScale = shrink.yScale = 0.001;
-    shrink.time = 150;
-    shrink.delay = 300;
-    s.storeTransition(s.tween(s.Ball, shrink));
-
-    s.CameraTweens[1].cancel();
-    s.CameraTweens[1] = s.tween(s.CourtGroup, CameraPose(1, 0, 1000));
-
-    if (s.GameDecided) {
-        // The streak banner needs time to be read before the scene closes.
-        const double wait = s.BannerText && !s.BannerText->text().empty() ? 3000 : 1200;
-        s.after(wait, [&s] { EndGame(s); });
-        return;
-    }
-    eng::TweenParams cam = CameraPose(0.8, 0, 500);
-    cam.delay = 1000;
-    cam.easing = eng::easing::outBounce;
-    s.CameraTweens[1] = s.tween(s.CourtGroup, cam);
-    s.after(1000, [&s, serve] { serve(s); });
-}
-
-void closePoint(MatchState& s) {
-    s.PlayEnabled = false;
-    s.MoveToStartPosition = true;
-    SetBallAvailable(s, false);
-    s.RallySpeed = 500;
-}
-
-void growIn(MatchState& s, void (*resume)(MatchState&)) {
-    s.playEffect(s.game.sounds.upSound, 11);
-    eng::TweenParams p;
-    p.xScale = p.yScale = 1;
-    p.time = 500;
-    p.onComplete = [&s, resume] { resume(s); };
-    s.storeTransition(s.tween(s.Ball, p));
+    // The streak banner needs time to be read before the scene closes.
+    const double wait = s.BannerText && !s.BannerText->text().empty() ? 3000 : 1200;
+    court::FinishPoint(s, wait, [&s] { EndGame(s); }, [&s, serve] { serve(s); });
 }
 
 }  // namespace
+
+void ScorePoint(MatchState& s, int side) {
+    if (side != 1 && side != 2) return;
+    ApplyLiveModStep(s, side == 1);
+    court::ScorePoint(s, side);
+    // Every point that ends a match counts for the streaks, also one won from advantage.
+    if (s.GameDecided) UpdateStreaks(s);
+    s.engine.trace.emit("match.point", {{"side", side}, {"player", s.Points[1]}, {"opponent", s.Points[2]},
+                                        {"deuce", s.DeucePhase}, {"decided", s.GameDecided}});
+}
 
 void OnPlayerPoint(MatchState& s) {
     if (s.GameNo > 0) {
@@ -90,14 +47,14 @@ void OnPlayerPoint(MatchState& s) {
     s.opHitHard = false;
     s.SwingLock = true;
     allSequences(s, "win", "lose");
-    SetBallType(s, 0);
+    court::SetBallType(s, 0);
     s.ReturnOfServe = true;
-    SetTrail(s, s.TrailRate / 30, 1, 1, 1);
+    court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
     s.Points[1] += 1;
     ScorePoint(s, 1);
-    closePoint(s);
+    court::ClosePoint(s);
     if (s.SoundOn) {
-        crowd(s, s.game.sounds.cheerSound);
+        court::CrowdAtPointEnd(s, s.game.sounds.cheerSound);
         const char code = game::characters(s.CharacterPlay).Gender;
         const int k = code == 'm' || code == 'f' ? s.rand(1, 4) : 1;
         s.playEffect(game::PleasedVoice(s.game, s.CharacterPlay, k), 6);
@@ -108,35 +65,20 @@ void OnPlayerPoint(MatchState& s) {
 void OnOpponentPoint(MatchState& s) {
     // A player's launch still pending is dropped: the ball stays where it stopped.
     s.PlayerShotTimer.cancel();
-    if (s.releaseSwing()) setAllowHit(s.RacketZone, false);
+    if (s.Bottom.tuning.lostPointClearsAllowHit) s.SetAllowHit(1, false);
     s.SwingLock = true;
     s.opHitHard = false;
     allSequences(s, "lose", "win");
-    SetBallType(s, 0);
-    SetTrail(s, s.TrailRate / 30, 1, 1, 1);
+    court::SetBallType(s, 0);
+    court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
     s.Points[2] += 1;
     ScorePoint(s, 2);
-    closePoint(s);
+    court::ClosePoint(s);
     if (s.SoundOn) {
-        crowd(s, s.game.sounds.cheerSound2);
+        court::CrowdAtPointEnd(s, s.game.sounds.cheerSound2);
         if (s.rand(1, 2) == 1) s.playEffect(game::DisappointedVoice(s.game, s.CharacterPlay), 6);
     }
     finishPoint(s, ServeToPlayer);
-}
-
-void StartPositionStep(MatchState& s) {
-    if (s.PlayEnabled || !s.MoveToStartPosition) return;
-    s.MoveToStartPosition = false;
-    auto walk = [&s](const eng::ObjectPtr& o, double x, double y) {
-        if (!o) return;
-        eng::TweenParams p;
-        p.x = x;
-        p.y = y;
-        p.time = 1000;
-        s.tween(o, p);
-    };
-    walk(s.Opponent.obj, 160, 60);
-    walk(s.PlayerController.obj, 160, 420);
 }
 
 void ServeWalkStep(MatchState& s) {
@@ -144,35 +86,29 @@ void ServeWalkStep(MatchState& s) {
 }
 
 void ServeToOpponent(MatchState& s) {
-    s.Ball->x = 160;
-    s.Ball->y = s.OppSprite->y + 100;
-    SetBallVelocity(s, 0, 0);
-    growIn(s, ResumeAfterPlayerPoint);
+    court::GrowBallIn(s, s.OppSprite->y + 100, [&s] { ResumeAfterPlayerPoint(s); });
 }
 
 void ResumeAfterPlayerPoint(MatchState& s) {
     s.SwingLock = false;
     allSequences(s, "idle", "idle");
-    SetTrailRate(s, 0);
+    court::SetTrailRate(s, 0);
     s.OppWalkToServe = true;
     s.PlayEnabled = true;
-    SetBallAvailable(s, true);
+    court::SetBallAvailable(s, true);
 }
 
 void ServeToPlayer(MatchState& s) {
-    s.Ball->x = 160;
-    s.Ball->y = s.PlayerSprite->y - (s.releaseSwing() ? 120 : 100);
-    SetBallVelocity(s, 0, 0);
-    setAllowHit(s.RacketZone, true);
-    growIn(s, ResumeAfterOppPoint);
+    s.SetAllowHit(1, true);
+    court::GrowBallIn(s, s.PlayerSprite->y - s.Bottom.tuning.serveDistance, [&s] { ResumeAfterOppPoint(s); });
 }
 
 void ResumeAfterOppPoint(MatchState& s) {
     s.SwingLock = false;
     allSequences(s, "idle", "idle");
     s.PlayEnabled = true;
-    SetTrailRate(s, 0);
-    SetBallAvailable(s, true);
+    court::SetTrailRate(s, 0);
+    court::SetBallAvailable(s, true);
 }
 
 }  // namespace match

@@ -4,11 +4,11 @@
 
 namespace game {
 
-namespace {
-
-eng::Sound member(const std::vector<eng::Sound>& list, int i) {
+eng::Sound ListMember(const std::vector<eng::Sound>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : nullptr;
 }
+
+namespace {
 
 const std::vector<eng::Sound>& setOf(const std::map<char, std::vector<eng::Sound>>& sets, char code) {
     static const std::vector<eng::Sound> none;
@@ -20,25 +20,29 @@ bool isHuman(char code) { return code == 'm' || code == 'f'; }
 
 }  // namespace
 
-eng::Sound Grunt(Game& game) { return member(game.sounds.slashsoundnil, game.engine.random.between(1, 4)); }
+eng::Sound Grunt(Game& game) { return ListMember(game.sounds.slashsoundnil, game.engine.random.between(1, 4)); }
 
 eng::Sound HitVoice(Game& game, int character) {
     if (game.engine.random.between(1, 2) == 2) return Grunt(game);
+    return CharacterHitVoice(game, character);
+}
+
+eng::Sound CharacterHitVoice(Game& game, int character) {
     const auto& set = setOf(game.sounds.hitSets, characters(character).Gender);
     if (set.size() < 2) return Grunt(game);  // a bank that failed to load: still a voice
-    return member(set, game.engine.random.between(1, static_cast<int>(set.size()) - 1));
+    return ListMember(set, game.engine.random.between(1, static_cast<int>(set.size()) - 1));
 }
 
 eng::Sound PleasedVoice(Game& game, int character, int k) {
     const char code = characters(character).Gender;
     const auto& set = setOf(game.sounds.goalSets, code);
-    if (!isHuman(code)) return member(set, 1);
-    return member(set, k >= 1 && k <= 4 ? k : 1);
+    if (!isHuman(code)) return ListMember(set, 1);
+    return ListMember(set, k >= 1 && k <= 4 ? k : 1);
 }
 
 eng::Sound DisappointedVoice(Game& game, int character) {
     const char code = characters(character).Gender;
-    return member(setOf(game.sounds.goalSets, code), isHuman(code) ? 5 : 2);
+    return ListMember(setOf(game.sounds.goalSets, code), isHuman(code) ? 5 : 2);
 }
 
 void PlayEffect(Game& game, bool soundOn, const eng::Sound& sound, int channel, int loops) {
@@ -53,12 +57,12 @@ void PlayMusic(Game& game, bool musicOn, const eng::Sound& sound, int channel, i
 
 eng::Sound MatchTrack(const Game& game, double index) {
     const int i = static_cast<int>(index);
-    return i == index ? member(game.sounds.music, i) : nullptr;
+    return i == index ? ListMember(game.sounds.music, i) : nullptr;
 }
 
 eng::Sound MenuTrack(const Game& game, double index) {
     const int i = static_cast<int>(index);
-    return i == index ? member(game.sounds.menumusic, i) : nullptr;
+    return i == index ? ListMember(game.sounds.menumusic, i) : nullptr;
 }
 
 }  // namespace game

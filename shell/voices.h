@@ -5,8 +5,13 @@
 
 namespace game {
 
+// Member i of a numbered sound list, or a null sound when the list has no such member.
+eng::Sound ListMember(const std::vector<eng::Sound>& list, int i);
+
 // A hit: half the time one of the character's own lines (drawn over its whole set), else a Grunt.
 eng::Sound HitVoice(Game& game, int character);
+// One of the character's own hit lines, drawn over its whole set (a Grunt if the set failed to load).
+eng::Sound CharacterHitVoice(Game& game, int character);
 // A grunt without words, shared by every character.
 eng::Sound Grunt(Game& game);
 // A pleased point voice. Codes m and f say member k (1..4); every other code its member 1.

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/asset_folders.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 
 using namespace eng;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/display.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 
 using namespace eng;
 using rendertest::Canvas;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 
 using namespace eng;
 using rendertest::Canvas;

@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/text.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 
 using namespace eng;
 using rendertest::Canvas;

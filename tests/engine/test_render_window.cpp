@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "engine/window_settings.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 
 using namespace eng;
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/window_settings.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 
 using namespace eng;
 

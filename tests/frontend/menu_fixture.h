@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "../shell/shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 #include "engine/services.h"
 #include "shell/build_settings.h"
 #include "shell/roster.h"

@@ -1,7 +1,7 @@
 // The results stand-in: a match can be played game after game.
 #include <gtest/gtest.h>
 
-#include "../shell/shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 

@@ -2,11 +2,9 @@
 // progress at a match end.
 #include <filesystem>
 
-#include "match/second_half.h"
+#include "match/game_end.h"
 #include "shell/roster.h"
-#include "test_scoring_points.h"
-
-using matchtest::MatchRun;
+#include "tests/match/test_scoring_points.h"
 
 namespace {
 
@@ -17,7 +15,7 @@ const char* kRound16 = "7,12,3,25,9,30,14,2,4,5,6,8,10,11,13,15";
 // A whole single match of Roundtime 2 played game after game, the scene built anew each time as
 // the results screen would.
 TEST(MatchEnd, TwoGamesToOneWritesCountsRoundAndStreaks) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     struct Game {
         const char* points;
         double p1, p2, round, score;
@@ -57,7 +55,7 @@ TEST(MatchEnd, OneGameMatchesAdvanceTheirModeAtOnce) {
     } cases[] = {{"Tournament", "PPPP"}, {"Tournament", "OOOO"}, {"Arcade", "OOOO"}, {"Arcade", "PPPP"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.points);
-        MatchRun run(false, [&](game::Game& g) {
+        matchtest::MatchRun run(false, [&](game::Game& g) {
             auto& box = g.scores();
             box.store("Roundtime", 1.0);
             box.store("GameType", std::string(c.type));
@@ -84,7 +82,7 @@ TEST(MatchEnd, OneGameMatchesAdvanceTheirModeAtOnce) {
 }
 
 TEST(MatchEnd, LeaveRunsOnceAndADamagedRecordStillReachesTheResults) {
-    MatchRun run(true, [](game::Game& g) {
+    matchtest::MatchRun run(true, [](game::Game& g) {
         g.scores().store("Roundtime", 1.0);
         g.scores().store("GameType", std::string("Tournament"));
         g.scores().store("Tournament", std::string("junk"));
@@ -102,7 +100,7 @@ TEST(MatchEnd, LeaveRunsOnceAndADamagedRecordStillReachesTheResults) {
 
 TEST(MatchEnd, ADamagedRoundtimePlaysAMatchOfTwoGames) {
     for (const eng::Value& bad : {eng::Value{std::string("3")}, eng::Value{0.0}, eng::Value{7.0}}) {
-        MatchRun run(false, [&](game::Game& g) {
+        matchtest::MatchRun run(false, [&](game::Game& g) {
             g.scores().store("Roundtime", bad);
             g.Round = 2;
             g.PlayerOne = 1;

@@ -2,7 +2,7 @@
 // one-game match to love; the calls, the results screen and the stored match record follow.
 #include <gtest/gtest.h>
 
-#include "driver_run.h"
+#include "tests/match/driver_run.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,16 +12,15 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
 struct ScriptedMatch {
     fs::path dir;
-    std::vector<json> trace;
+    std::vector<nlohmann::json> trace;
     int rc = -1;
 
-    ScriptedMatch(const std::string& scene, const json& settings) {
+    ScriptedMatch(const std::string& scene, const nlohmann::json& settings) {
         dir = fs::temp_directory_path() / ("skelvane-match2-driver-" + scene + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
@@ -49,8 +48,8 @@ struct ScriptedMatch {
             if (e.value("ev", "") == "sound" && e.value("ch", 0) == 3) out.push_back(e["file"]);
         return out;
     }
-    json lastSave() const {
-        json box;
+    nlohmann::json lastSave() const {
+        nlohmann::json box;
         for (const auto& e : trace)
             if (e.value("ev", "") == "save") box = e;
         return box;
@@ -68,7 +67,7 @@ class ScriptedLoss : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScriptedLoss, OneGameMatchLostToLoveEndsInContinueWithTheRecordStored) {
     // A one-game match, the third loss in a row at difficulty 2: no banner, the streak counts on.
-    const json settings = {{"Difficulty", 2}, {"MusicOn", true}, {"Soundtrack", 0}, {"Roundtime", 1},
+    const nlohmann::json settings = {{"Difficulty", 2}, {"MusicOn", true}, {"Soundtrack", 0}, {"Roundtime", 1},
                            {"SoundOn", true}, {"MoveUp", 1},      {"MoveDown", 2},   {"DifficultyMod", 0.1}};
     ScriptedMatch run(GetParam(), settings);
     ASSERT_EQ(run.rc, 0);
@@ -78,9 +77,9 @@ TEST_P(ScriptedLoss, OneGameMatchLostToLoveEndsInContinueWithTheRecordStored) {
     EXPECT_EQ(run.calls(), (std::vector<std::string>{"audio/game1.mp3", "audio/score0.mp3", "audio/score1.mp3",
                                                      "audio/score0.mp3", "audio/score2.mp3", "audio/matchp3.mp3",
                                                      "audio/match3.mp3"}));
-    const json save = run.lastSave();
+    const nlohmann::json save = run.lastSave();
     ASSERT_FALSE(save.is_null());
-    const json& box = save["data"];
+    const nlohmann::json& box = save["data"];
     EXPECT_EQ(box["GameScore"], 0);
     EXPECT_EQ(box["MoveDown"], 3);
     EXPECT_EQ(box["MoveUp"], 0);

@@ -1,13 +1,9 @@
-// The computer: its speed rules, the exact steps of the adaptive values, its tracking, and its
-// serve and returns, aimed, timed and as fast as the rules say.
+// The computer: its speed rules, the exact steps of the adaptive values, its tracking and its serve.
 #include <cmath>
 
-#include "match/ball.h"
+#include "court/ball.h"
 #include "match/opponent.h"
-#include "match/second_half.h"
-#include "test_scoring_points.h"
-
-using matchtest::MatchRun;
+#include "tests/match/test_scoring_points.h"
 
 TEST(OpponentRules, ApproachStepByBallSpeedWithExclusiveBounds) {
     const std::pair<double, double> cases[] = {{0, 5},     {500, 5},   {500.5, 4}, {550, 4},  {551, 3.5},
@@ -45,7 +41,7 @@ TEST(OpponentRules, SpeedByDifficultyEasingAndControlType) {
         {true, 2, 0, 0.1, 3.8}, {false, 3, 1, 0.5, 4.65},  {true, 3, 0.4, 0, 4.2},
     };
     for (const auto& c : cases) {
-        MatchRun run(c.contact, [&](game::Game& g) { g.scores().store("Difficulty", c.difficulty); });
+        matchtest::MatchRun run(c.contact, [&](game::Game& g) { g.scores().store("Difficulty", c.difficulty); });
         auto& s = run.s();
         s.GameNo = c.gameNo;
         s.LiveMod = c.liveMod;
@@ -64,7 +60,7 @@ TEST(OpponentRules, LiveModStartsFromTheModeAndRound) {
                  {"Tournament", 3, 0.35, "OtherMod"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " round " + std::to_string(c.round));
-        MatchRun run(false, [&](game::Game& g) {
+        matchtest::MatchRun run(false, [&](game::Game& g) {
             auto& box = g.scores();
             box.store("GameType", std::string(c.type));
             box.store("DifficultyMod", 0.2);
@@ -82,7 +78,7 @@ TEST(OpponentRules, LiveModStartsFromTheModeAndRound) {
 }
 
 TEST(OpponentTracking, RunsTowardTheBallAndAdvancesByItsSpeed) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
     // A slow ball coming up at x 100 with no sideways speed: "leftrun", sideways steps of 2 x 2.6.
@@ -112,7 +108,7 @@ TEST(OpponentTracking, RunsTowardTheBallAndAdvancesByItsSpeed) {
 class OpponentServe : public ::testing::TestWithParam<bool> {};
 
 TEST_P(OpponentServe, EvenGameServeWalksIntoTheBallAndAimsAtTheBaselineMiddle) {
-    MatchRun run(GetParam(), [](game::Game& g) { g.Round = 2; });
+    matchtest::MatchRun run(GetParam(), [](game::Game& g) { g.Round = 2; });
     auto& s = run.s();
     while (run.named("match.oppshot").empty() && run.engine.clock.now() < run.buildMs + 12000) run.frame();
     ASSERT_EQ(run.named("match.oppshot").size(), 1u);
@@ -144,125 +140,3 @@ TEST_P(OpponentServe, EvenGameServeWalksIntoTheBallAndAimsAtTheBaselineMiddle) {
 
 INSTANTIATE_TEST_SUITE_P(BothControls, OpponentServe, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "ContactHit" : "ReleaseSwing"; });
-
-// What a return looks like: the sprite pops and hops, the sparks turn to the shot, and the camera
-// pulls back to 0.65, tilted by the shot's sideways part, within half a second.
-TEST(OpponentReturn, PopSparksHopAndTheTiltedCamera) {
-    MatchRun run(false);
-    run.runToPlay();
-    auto& s = run.s();
-    s.Opponent.obj->fields["AllowHit"] = 1;
-    s.Opponent.obj->x = 100;
-    s.Ball->x = 110;
-    s.Ball->y = 90;
-    s.RallySpeed = 700;
-    match::OnOpponentContact(s);
-    EXPECT_EQ(s.HitSparks[2]->x, 110);
-    EXPECT_EQ(s.HitSparks[2]->y, 120);
-    const double dirX = s.OppShotDirX;
-    EXPECT_NEAR(std::cos((s.HitSparks[2]->rotation - 90) * M_PI / 180), dirX, 1e-9);
-    EXPECT_EQ(s.HitBounce[4], 3);
-    run.frames(3);
-    s.BallBody.setLinearVelocity(0, 0);  // keep the point alive
-    double peak = 0, hop = 0;
-    for (int i = 0; i < 30; ++i) {
-        run.frame();
-        peak = std::max(peak, s.OppSprite->xScale);
-        hop = std::max(hop, s.HitBounce[3]);
-    }
-    EXPECT_GE(peak, 0.6 - 1e-9);
-    EXPECT_LE(peak, 0.7 + 1e-9);
-    EXPECT_EQ(s.OppSprite->xScale, 0.5);
-    EXPECT_EQ(s.OppShadow->xScale, 0.5);  // the shadow keeps its scale
-    EXPECT_EQ(hop, 24);
-    EXPECT_NEAR(s.CourtGroup->xScale, 0.65, 1e-9);
-    EXPECT_NEAR(s.CourtGroup->x, 56, 1e-9);
-    EXPECT_NEAR(s.CourtGroup->y, 84, 1e-9);
-    EXPECT_NEAR(s.CourtGroup->rotation, 3 * dirX, 1e-9);
-}
-
-TEST(OpponentReturn, HardAndFireReturnsAndAContactWithoutTheRight) {
-    MatchRun run(false);
-    run.runToPlay();
-    auto& s = run.s();
-    auto contactAt = [&](double rally) {
-        s.RallySpeed = rally;
-        s.Opponent.obj->fields["AllowHit"] = 1;
-        match::OnOpponentContact(s);
-        run.frames(3);
-        const eng::Point v = run.ballVelocity();
-        return std::hypot(v.x, v.y);
-    };
-    // The capped soft shot doubles its cut into the next return; the wall re-launch takes it once.
-    s.opHitHard = true;
-    s.SoftShotCut = 250;
-    EXPECT_NEAR(contactAt(700), 700 + 50 + 500, 1e-3);
-    EXPECT_NEAR(std::hypot(s.ShotVX, s.ShotVY), 700 + 250, 1e-3);
-    run.frames(20);  // past the run animation's reset
-    EXPECT_FALSE(s.opHitHard);
-    // A fire ball leaves at 1400 whatever the rally, keeps opHitHard and oppdir, and no swing plays.
-    match::SetBallType(s, 1);
-    s.opHitHard = true;
-    s.oppdir = 1;
-    s.OppSprite->setSequence("idle");
-    EXPECT_NEAR(contactAt(520), 1400, 1e-3);
-    EXPECT_NEAR(s.RallySpeed, 530, 1e-9);  // still grows by 5 x difficulty
-    EXPECT_TRUE(s.opHitHard);
-    EXPECT_EQ(s.OppSprite->sequence(), "idle");
-    s.BallBody.setLinearVelocity(0, 0);
-    run.frames(20);
-    EXPECT_EQ(s.oppdir, 1);
-    // Without the right to hit, a contact only pauses the curve steering: the ball flies on.
-    s.Opponent.obj->fields["AllowHit"] = 0;
-    s.Ball->x = 250;
-    s.BallBody.setLinearVelocity(100, -300);
-    run.frame();
-    match::OnOpponentContact(s);
-    EXPECT_FALSE(s.CurveOn);
-    EXPECT_EQ(s.CurveDir, -1);
-    run.frames(3);
-    EXPECT_TRUE(s.CurveOn);
-    EXPECT_NEAR(run.ballVelocity().y, -300, 1e-3);
-}
-
-// Where the return goes: the override rules by the players' and the ball's places and the rally.
-TEST(OpponentAim, OverridesPickTheirPointsInOrder) {
-    struct Case {
-        double playerX, oppX, ballX, rally;
-        std::vector<int> points;
-    } cases[] = {
-        {200, 100, 100, 700, {3, 4, 5, 8, 9, 10, 11}},  // player right, computer left of middle
-        {100, 200, 200, 700, {1, 2, 3, 4, 7, 8, 9}},    // the mirror case
-        {100, 300, 30, 700, {6, 7, 8, 9, 10, 11}},      // ball near the left wall, player left
-        {200, 300, 300, 700, {1, 2, 3, 4, 5}},          // ball near the right wall, player right
-        {100, 300, 300, 700, {7, 8}},
-        {200, 100, 30, 550, {5, 6, 7}},                 // a slow rally overrides everything
-    };
-    constexpr double kSpots[12][2] = {{0, 0},    {-20, 280}, {-20, 330}, {-20, 380}, {20, 440},  {80, 440},
-                                      {160, 440}, {240, 440}, {300, 440}, {340, 280}, {340, 330}, {340, 380}};
-    MatchRun run(false);
-    run.runToPlay();
-    auto& s = run.s();
-    for (const auto& c : cases) {
-        for (int draw = 0; draw < 12; ++draw) {
-            s.PlayerSprite->x = c.playerX;
-            s.OppSprite->x = s.Opponent.obj->x = c.oppX;
-            s.Opponent.obj->y = 80;
-            s.Ball->x = c.ballX;
-            s.Ball->y = 110;
-            s.RallySpeed = c.rally;
-            s.Opponent.obj->fields["AllowHit"] = 1;
-            match::OnOpponentContact(s);
-            run.frames(2);
-            const eng::Point v = run.ballVelocity();
-            const double shot = std::atan2(v.y, v.x) * 180 / M_PI;
-            bool matched = false;
-            for (int p : c.points) {
-                const int aim = match::AngleBetween(c.oppX, 80, kSpots[p][0], kSpots[p][1]) - 90;
-                double diff = std::fmod(std::abs(shot - (aim - 90)), 360.0);
-                matched = matched || std::min(diff, 360 - diff) < 0.01;
-            }
-            EXPECT_TRUE(matched) << "case ball x " << c.ballX << " rally " << c.rally << " shot " << shot;
-        }
-    }
-}

@@ -2,12 +2,9 @@
 // retired after a collection, and the steering of the zig-zag and curve balls.
 #include <cmath>
 
-#include "match/ball.h"
+#include "court/ball.h"
 #include "match/powerups.h"
-#include "match/second_half.h"
-#include "test_scoring_points.h"
-
-using matchtest::MatchRun;
+#include "tests/match/test_scoring_points.h"
 
 namespace {
 
@@ -16,7 +13,7 @@ void arcade(game::Game& g) {
     g.scores().store("Arcade", 1.0);
 }
 
-std::vector<double> spawnTimes(const MatchRun& run) {
+std::vector<double> spawnTimes(const matchtest::MatchRun& run) {
     std::vector<double> out;
     for (const auto& e : run.named("match.bonus")) out.push_back(e["t"].get<double>() - run.buildMs);
     return out;
@@ -26,12 +23,12 @@ std::vector<double> spawnTimes(const MatchRun& run) {
 
 TEST(Powerups, OnlyArcadeMatchesSpawnThemAtOnePeriod) {
     for (const char* type : {"Single", "Tournament"}) {
-        MatchRun run(false, [&](game::Game& g) { g.scores().store("GameType", std::string(type)); });
+        matchtest::MatchRun run(false, [&](game::Game& g) { g.scores().store("GameType", std::string(type)); });
         run.runTo(30000);
         EXPECT_TRUE(spawnTimes(run).empty()) << type;
         EXPECT_TRUE(run.s().BonusIcons.empty());
     }
-    MatchRun run(false, arcade);
+    matchtest::MatchRun run(false, arcade);
     run.runTo(27000);
     const auto t = spawnTimes(run);
     ASSERT_EQ(t.size(), 2u);
@@ -45,7 +42,7 @@ TEST(Powerups, OnlyArcadeMatchesSpawnThemAtOnePeriod) {
 }
 
 TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
-    MatchRun run(false, arcade);
+    matchtest::MatchRun run(false, arcade);
     while (spawnTimes(run).empty()) run.frame();
     auto& s = run.s();
     ASSERT_TRUE(matchtest::pointLive(run));
@@ -54,7 +51,7 @@ TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
     // Still growing in: a touch changes nothing.
     run.placeBall(icon->x, icon->y);
     run.frames(2);
-    EXPECT_EQ(match::BallType(s), 0);
+    EXPECT_EQ(court::BallType(s), 0);
     EXPECT_EQ(icon->fields["available"], 1);
     run.placeBall(160, 300);
     run.frames(20);
@@ -62,7 +59,7 @@ TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
     run.clearEvents();
     run.placeBall(icon->x, icon->y);
     run.frames(2);
-    EXPECT_EQ(match::BallType(s), kind);
+    EXPECT_EQ(court::BallType(s), kind);
     EXPECT_EQ(icon->fields["available"], 0);
     EXPECT_EQ(s.ZigZagMark, icon->y);
     ASSERT_EQ(run.sounds(4).size(), 1u);
@@ -73,13 +70,13 @@ TEST(Powerups, CollectedOnceGrownInAndTheBallTakesItsKind) {
     match::SpawnBonus(s);
     EXPECT_EQ(s.BonusIcons.size(), 1u);
     matchtest::endPoint(run, 2);
-    EXPECT_EQ(match::BallType(s), 0);
+    EXPECT_EQ(court::BallType(s), 0);
     match::SpawnBonus(s);
     EXPECT_EQ(s.BonusIcons.size(), 2u);
 }
 
 TEST(Powerups, SoundOffCollectsSilently) {
-    MatchRun run(true, [](game::Game& g) {
+    matchtest::MatchRun run(true, [](game::Game& g) {
         arcade(g);
         g.scores().store("SoundOn", false);
     });
@@ -88,15 +85,15 @@ TEST(Powerups, SoundOffCollectsSilently) {
     const auto icon = run.s().BonusIcons.back().obj;
     run.placeBall(icon->x, icon->y);
     run.frames(2);
-    EXPECT_NE(match::BallType(run.s()), 0);
+    EXPECT_NE(court::BallType(run.s()), 0);
     EXPECT_TRUE(run.sounds(4).empty());
 }
 
 TEST(Powerups, ZigZagTurnsSideways120PointsOnAndRunsStraightNearTheEnds) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
-    match::SetBallType(s, 2);
+    court::SetBallType(s, 2);
     struct Case {
         bool up;
         double mark, x, y;
@@ -121,10 +118,10 @@ TEST(Powerups, ZigZagTurnsSideways120PointsOnAndRunsStraightNearTheEnds) {
 }
 
 TEST(Powerups, CurveBallIsHeldAt850UntilAWallBounce) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
-    match::SetBallType(s, 3);
+    court::SetBallType(s, 3);
     s.CurveOn = true;
     s.CurveDir = 1;
     s.BallVX = 300;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "match/ball.h"
-#include "match_fixture.h"
+#include "court/ball.h"
+#include "tests/match/match_fixture.h"
 
 namespace matchtest {
 
-inline bool pointLive(MatchRun& run) { return match::BallAvailable(run.s()) && run.s().PlayEnabled; }
+inline bool pointLive(MatchRun& run) { return court::BallAvailable(run.s()) && run.s().PlayEnabled; }
 
 // Frames until the point is live (the intro or the serve's grow-in done); false after maxMs.
 inline bool waitLive(MatchRun& run, double maxMs = 8000) {
@@ -26,14 +26,14 @@ inline bool waitLive(MatchRun& run, double maxMs = 8000) {
 inline void endPoint(MatchRun& run, int side) {
     if (side == 1) run.s().Opponent.obj->fields["AllowHit"] = 1;
     run.placeBall(160, side == 1 ? -225 : 705);
-    for (int i = 0; i < 5 && match::BallAvailable(run.s()); ++i) run.frame();
+    for (int i = 0; i < 5 && court::BallAvailable(run.s()); ++i) run.frame();
 }
 
 inline void playPoints(MatchRun& run, const std::string& winners) {
     for (char c : winners) {
         ASSERT_TRUE(waitLive(run)) << "point never became live";
         endPoint(run, c == 'P' ? 1 : 2);
-        ASSERT_FALSE(match::BallAvailable(run.s()));
+        ASSERT_FALSE(court::BallAvailable(run.s()));
     }
 }
 

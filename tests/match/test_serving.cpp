@@ -1,14 +1,12 @@
 // The end of a point and the serve: the timeline from the point zone to the next live point, the
 // serve spots of both sides in both control types, and a game-deciding point that serves nothing.
-#include "match/ball.h"
-#include "match/player.h"
-#include "test_scoring_points.h"
-
-using matchtest::MatchRun;
+#include "court/ball.h"
+#include "court/side.h"
+#include "tests/match/test_scoring_points.h"
 
 namespace {
 
-double soundTime(const MatchRun& run, int ch, const std::string& file, double after) {
+double soundTime(const matchtest::MatchRun& run, int ch, const std::string& file, double after) {
     for (const auto& e : run.sounds(ch))
         if (e["file"] == file && e["t"].get<double>() >= after) return e["t"];
     return -1;
@@ -19,7 +17,7 @@ double soundTime(const MatchRun& run, int ch, const std::string& file, double af
 class PointEnd : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PointEnd, PlayerPointThenTheComputerServesFromItsSpot) {
-    MatchRun run(GetParam());
+    matchtest::MatchRun run(GetParam());
     auto& s = run.s();
     ASSERT_TRUE(matchtest::waitLive(run));
     s.Opponent.obj->x = 100;  // away from its start spot, to see the walk back
@@ -40,9 +38,9 @@ TEST_P(PointEnd, PlayerPointThenTheComputerServesFromItsSpot) {
     EXPECT_NEAR(soundTime(run, 11, "audio/up.mp3", t0) - t0, 1000, 20);
     EXPECT_EQ(s.Ball->x, 160);
     EXPECT_NEAR(s.Opponent.obj->x, 160, 1e-9);  // walked back in 1000 ms
-    EXPECT_FALSE(match::BallAvailable(s));
+    EXPECT_FALSE(court::BallAvailable(s));
     run.runTo(t0 - run.buildMs + 1500 + 20);
-    EXPECT_TRUE(match::BallAvailable(s));
+    EXPECT_TRUE(court::BallAvailable(s));
     EXPECT_TRUE(s.PlayEnabled);
     EXPECT_TRUE(s.OppWalkToServe);
     EXPECT_EQ(s.OppSprite->sequence(), "idle");
@@ -54,11 +52,11 @@ TEST_P(PointEnd, PlayerPointThenTheComputerServesFromItsSpot) {
 
 TEST_P(PointEnd, ComputerPointThenThePlayerServesAheadOfTheRacket) {
     const bool contact = GetParam();
-    MatchRun run(contact);
+    matchtest::MatchRun run(contact);
     auto& s = run.s();
     ASSERT_TRUE(matchtest::waitLive(run));
     // A launch of the player still pending when the point ends is dropped.
-    s.PlayerShotTimer = s.after(30, [&s] { match::LaunchPlayerShot(s); });
+    s.PlayerShotTimer = s.after(30, [&s] { court::LaunchSideShot(s, s.Bottom); });
     s.RacketZone.obj->fields["AllowHit"] = 0;
     matchtest::endPoint(run, 2);
     run.frames(3);
@@ -81,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(BothControls, PointEnd, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "ContactHit" : "ReleaseSwing"; });
 
 TEST(PointEnd, TheDecidingPointServesNothingAndEndsTheGame) {
-    MatchRun run(false);
+    matchtest::MatchRun run(false);
     matchtest::playPoints(run, "OOO");
     ASSERT_TRUE(matchtest::waitLive(run));
     const double t0 = run.engine.clock.now();
@@ -89,13 +87,13 @@ TEST(PointEnd, TheDecidingPointServesNothingAndEndsTheGame) {
     run.runTo(t0 - run.buildMs + 2500);
     EXPECT_LT(soundTime(run, 11, "audio/up.mp3", t0), 0);
     EXPECT_NEAR(run.s().Ball->xScale, 0.001, 1e-9);
-    EXPECT_FALSE(match::BallAvailable(run.s()));
+    EXPECT_FALSE(court::BallAvailable(run.s()));
     ASSERT_EQ(run.named("match.end").size(), 1u);
     EXPECT_NEAR(run.named("match.end")[0]["t"].get<double>() - t0, 1200, 20);
 }
 
 TEST(PointEnd, WithSoundOffAPointEndIsSilent) {
-    MatchRun run(true, [](game::Game& g) { g.scores().store("SoundOn", false); });
+    matchtest::MatchRun run(true, [](game::Game& g) { g.scores().store("SoundOn", false); });
     matchtest::playPoints(run, "PO");
     ASSERT_TRUE(matchtest::waitLive(run));
     for (int ch : {2, 3, 6, 9, 11}) EXPECT_TRUE(run.sounds(ch).empty()) << ch;

@@ -82,7 +82,7 @@ std::vector<Literal> literalsIn(const fs::path& file) {
 
 std::vector<Literal> gameLiterals() {
     std::vector<Literal> all;
-    for (const char* folder : {"shell", "match", "frontend", "versus", "tutorial"}) {
+    for (const char* folder : {"shell", "court", "match", "frontend", "versus", "tutorial"}) {
         const fs::path dir = fs::path(kSource) / folder;
         if (!fs::is_directory(dir)) continue;
         for (const auto& e : fs::recursive_directory_iterator(dir)) {

@@ -1,0 +1,41 @@
+#pragma once
+// The court's look: the style table, the per-match style rotation, the backdrop with its pattern,
+// the court shapes and the stadium over everything.
+#include <array>
+
+#include "engine/engine.h"
+
+namespace court {
+
+struct CourtState;
+
+// One court style: the colours of the backdrop, the inner and the outer court (0 to 255) and the
+// backdrop's repeating pattern under "images/".
+struct CourtStyle {
+    double r, g, b;     // backdrop
+    double r2, g2, b2;  // inner court
+    double r3, g3, b3;  // outer court
+    const char* pattern;
+};
+
+inline constexpr int kCourtStyleCount = 14;
+
+// Rows 1..14; row 0 is unused so the stored `Court` indexes directly.
+const std::array<CourtStyle, kCourtStyleCount + 1>& CourtStyles();
+
+// The style for a stored `Court`; anything outside 1..14 falls back to style 1.
+const CourtStyle& CourtStyleFor(int court);
+
+// The court style of the match: in the first game an absent or malformed value becomes 1 and any
+// other advances by one, 14 wrapping to 1; later games keep it. Fractions are dropped first.
+int NextCourt(const eng::Value& stored, double round);
+
+// Reads, advances (at `Round` 1), stores and saves `Court`; sets s.Court.
+void RotateCourt(CourtState& s);
+
+// Into CourtGroup, bottom first: Backdrop [1] and [2], CourtShapes [1] to [3].
+void BuildBackdropAndShapes(CourtState& s);
+// The stadium image, the top child of CourtGroup.
+void BuildStadium(CourtState& s);
+
+}  // namespace court

@@ -1,0 +1,434 @@
+#include "court/side.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "court/ball.h"
+#include "court/ball_trail.h"
+#include "court/camera.h"
+#include "court/court_state.h"
+#include "court/hit_effects.h"
+#include "engine/services.h"
+#include "shell/voices.h"
+
+namespace court {
+
+namespace {
+
+BodyObject circleBody(CourtState& s, const char* name, double x, double y, double radius, double density,
+                      double bounce, double friction, double damping, bool sensor, bool fixedRotation) {
+    auto c = eng::newCircle(s.CourtGroup.get(), x, y, radius);
+    c->name = name;
+    c->isVisible = false;
+    eng::BodyDef def;
+    def.type = eng::BodyType::Dynamic;
+    eng::Fixture f;
+    f.shape = eng::Shape::circle(radius);
+    f.density = density;
+    f.bounce = bounce;
+    f.friction = friction;
+    f.sensor = sensor;
+    def.fixtures.push_back(f);
+    def.linearDamping = damping;
+    def.fixedRotation = fixedRotation;
+    return {c, s.world->addBody(c, def)};
+}
+
+std::shared_ptr<eng::Sprite> sprite(CourtState& s, const eng::ImageSheet& sheet,
+                                    const std::vector<eng::Sequence>& seqs, const std::string& seq, double x,
+                                    double y) {
+    auto sp = eng::newSprite(s.CourtGroup.get(), sheet, seqs);
+    sp->x = x;
+    sp->y = y;
+    sp->setSequence(seq);
+    sp->play();
+    return sp;
+}
+
+bool isTop(const Side& side) { return side.id == 2; }
+
+// The sprite's rest rotation: the bottom side faces up the screen, the top side down.
+double restRotation(const Side& side) { return isTop(side) ? 0 : 180; }
+
+void setRotation(Side& side, double r) {
+    side.Sprite->rotation = r;
+    side.Shadow->rotation = r;
+}
+
+void endSwingLock(Side& side) {
+    side.SwingLock = false;
+    side.RunDir = 0;
+    SetSideSequence(side, "idle");
+}
+
+void startSwingLock(CourtState& s, Side& side) {
+    side.SwingLock = true;
+    s.after(300, [&side] { endSwingLock(side); });
+}
+
+void swingAnimation(Side& side) {
+    const bool left = side.ShotDirX < 0;
+    side.Slash->xScale = left ? -2.4 : 2.4;
+    side.Slash->alpha = 0.5;
+    side.Slash->setSequence("slash");
+    side.Slash->play();
+    side.RunDir = 0;
+    // Seen from the other end of the court, the same shot is the other hand's.
+    SetSideSequence(side, left != isTop(side) ? "righthit" : "lefthit");
+}
+
+void touchedByRacket(CourtState& s) {
+    if (s.onBallTouch) s.onBallTouch(true);
+}
+
+// A serve returned from more than 70 points in front of the start spot is cut.
+void checkReturnOfServe(CourtState& s, Side& side) {
+    bool& pending = isTop(side) ? s.FirstHit2 : s.ReturnOfServe;
+    if (!pending) return;
+    pending = false;
+    if (isTop(side) ? side.Sprite->y > 130 : side.Sprite->y < 350) side.ServeReturnCut = 200;
+}
+
+void shotDirection(Side& side) {
+    const eng::Point d = AngleToVector(Tilt(side) - 90 + (isTop(side) ? 180 : 0));
+    side.ShotDirX = d.x;
+    side.ShotDirY = d.y;
+}
+
+// The launch of the contact hit: a normal ball also starts the swing lock and the swing animation.
+void launchContactShot(CourtState& s, Side& side) {
+    if (LaunchSideShot(s, side)) return;
+    startSwingLock(s, side);
+    swingAnimation(side);
+}
+
+// The effects and bookkeeping of a hit that connects while the side may hit (both hit rules).
+void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY) {
+    const SideTuning& t = side.tuning;
+    const int other = 3 - side.id;
+    s.SetAllowHit(side.id, false);
+    s.SetAllowHit(other, true);
+    if (s.VibeOn)
+        s.after(30, [&s] {
+            if (s.engine.services) s.engine.services->system().vibrate(20);
+        });
+    HitPop(s, side.Sprite, t.popLo, t.popHi);
+    FlashHit(s, t.flashAlpha);
+    swingPower = std::clamp(swingPower, 500.0, 800.0);
+    SetBallVelocity(s, 0, 0);
+    // Keep shots off the side walls' faces: near a side the shot leans back toward the middle.
+    if (s.Ball->x < 40 && side.ShotDirX < 0.1) side.ShotDirX = 0.1;
+    if (s.Ball->x > 280 && side.ShotDirX > -0.1) side.ShotDirX = -0.1;
+    // A soft shot: the finger moving back toward the side's own baseline. The top side's cut is
+    // negative, so it speeds the shot up.
+    side.SoftShotCut = 0;
+    if (!isTop(side) && fingerVY > 400) {
+        side.SoftShotCut = fingerVY / 4;
+        if (side.SoftShotCut > 250) {
+            side.SoftShotCut = 250;
+            if (t.softShotArmsReturn) s.opHitHard = true;
+        }
+    } else if (isTop(side) && fingerVY < -400) {
+        side.SoftShotCut = std::max(fingerVY / 4, -250.0);
+    }
+    s.RallySpeed = t.shotSpeed > 0 ? t.shotSpeed : std::min(std::max(s.RallySpeed, swingPower), 900.0);
+    TrailAndWhoosh(s, t.whooshAbove);
+
+    MoveCamera(s, CameraPose(t.cameraScale, side.ShotDirX * 3, 1000 - swingPower));
+
+    HitShake(s);
+    auto& sparks = s.HitSparks[side.id];
+    sparks->x = s.Ball->x;
+    sparks->y = s.Ball->y + (isTop(side) ? 20 : -20);
+    sparks->rotation = Tilt(side) + (isTop(side) ? 180 : 0);
+    sparks->setSequence("hit");
+    sparks->play();
+
+    if (t.releaseSwing) side.ShotTimer = s.after(30, [&s, &side] { LaunchSideShot(s, side); });
+    else side.ShotTimer = s.after(30, [&s, &side] { launchContactShot(s, side); });
+
+    HitSounds(s, side.id == 1 ? s.CharacterPlay : s.opCharacter, t.voiceChannel, t.alwaysCharacterVoice);
+}
+
+}  // namespace
+
+SideTuning MatchSideTuning(bool releaseSwing, double difficulty) {
+    SideTuning t;
+    t.releaseSwing = releaseSwing;
+    t.whooshAbove = difficulty == 2 ? 850 : 890;
+    t.rallyStep = 5 * difficulty;
+    if (releaseSwing) {
+        t.reachBehind = 70 - (difficulty - 1) * 10;
+        t.whiffChannel = 6;
+        return t;
+    }
+    t.reachRadius = difficulty == 3 ? 68 : 73;
+    t.controllerDamping = 15;
+    t.slashTime = 170;
+    t.hitAnimTime = 130;
+    t.lateHitWindow = 0;
+    t.reachBehind = -1;
+    t.leanFromDrive = false;
+    t.hops = false;
+    t.popLo = 55;
+    t.serveDistance = 100;
+    t.lostPointClearsAllowHit = false;
+    return t;
+}
+
+eng::Point AngleToVector(double degrees) {
+    const double a = degrees * M_PI / 180.0;
+    return {std::cos(a), std::sin(a)};
+}
+
+double Tilt(const Side& side) { return side.Controller.obj->rotation; }
+void SetTilt(Side& side, double degrees) { side.Controller.obj->rotation = degrees; }
+
+int SheetCharacter(int stored) { return stored >= 1 && stored <= 30 ? stored : 1; }
+
+void BuildSideBodies(CourtState& s, Side& side, double x, double y) {
+    const bool bottom = side.id == 1;
+    side.Finger = circleBody(s, "ball2", x, y, 50, 0.1, 1, 1, 10, true, true);
+    side.Controller = circleBody(s, bottom ? "playercontroller" : "player2controller", x, y, 20, 1, 0, 0,
+                                 side.tuning.controllerDamping, false, true);
+    side.RacketZone = circleBody(s, bottom ? "player" : "player2", x, y, side.tuning.reachRadius, 0, 0, 0, 0, true,
+                                 false);
+    s.Hitters[side.id] = side.RacketZone.obj;
+    s.SetAllowHit(side.id, true);
+    side.ReachWeld = s.world->newWeldJoint(side.RacketZone.body, side.Controller.body, x, y);
+    side.Mover = circleBody(s, bottom ? "playermover" : "player2mover", x, y, 20, 1, 0, 0, 10, true, true);
+}
+
+void BuildSheetsAndPlayerSprites(CourtState& s) {
+    const SideTuning& t = s.Bottom.tuning;
+    s.SlashSheet = {"images/slash.png", 100, 100, 12};
+    s.SlashSequences = {{"slash", {1, 4, 7, 10, 2, 5, 8, 11, 3, 6, 9, 12}, t.slashTime, 1}};
+    s.HitSheet = {"images/hit.png", 72, 60, 8};
+    s.HitSequences = {{"hit", {1, 2, 3, 4, 5, 6, 7, 8}, t.sparkTime, 1}};
+    const int chars[3] = {0, SheetCharacter(s.CharacterPlay), SheetCharacter(s.opCharacter)};
+    for (int i = 1; i <= 2; ++i)
+        s.CharacterSheets[i] = {"images/player" + std::to_string(chars[i]) + ".png", 400, 400, 40};
+    s.CharacterSequences = {
+        {"idle", {1, 2, 3, 4, 5, 6, 7, 8}, 400, 0},
+        {"lose", {10, 10, 10, 10, 10, 10, 10, 9}, 1000, 0},
+        {"win", {33, 34, 35, 36, 37, 38, 39, 40}, 400, 0},
+        {"leftrun", {11, 12, 13, 14, 15, 16}, 500, 0},
+        {"rightrun", {17, 18, 19, 20, 21, 22}, 500, 0},
+        {"lefthit", {23, 24, 25, 26, 27}, t.hitAnimTime, 1},
+        {"righthit", {28, 29, 30, 31, 32}, t.hitAnimTime, 1},
+    };
+
+    for (int i = 1; i <= 2; ++i) {
+        s.HitSparks[i] = sprite(s, s.HitSheet, s.HitSequences, "hit", 160000, 420);
+        s.HitSparks[i]->name = i == 1 ? "HitSparks1" : "HitSparks2";
+    }
+    const double x = s.PlayerController.obj->x, y = s.PlayerController.obj->y;
+    s.PlayerShadow = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x + 5, y + 5);
+    s.PlayerShadow->name = "PlayerShadow";
+    s.PlayerShadow->xScale = s.PlayerShadow->yScale = 0.5;
+    s.PlayerShadow->rotation = 180;
+    s.PlayerShadow->alpha = 0.25;
+    s.PlayerShadow->effect.brightness = -1;
+
+    s.PlayerSlash = sprite(s, s.SlashSheet, s.SlashSequences, "slash", 160, 420);
+    s.PlayerSlash->name = "PlayerSlash";
+    s.PlayerSlash->xScale = 2.4;
+    s.PlayerSlash->yScale = 3;
+    s.PlayerSlash->alpha = 0;
+
+    s.PlayerSprite = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x, y);
+    s.PlayerSprite->name = "PlayerSprite";
+    s.PlayerSprite->xScale = s.PlayerSprite->yScale = 0.5;
+    s.PlayerSprite->rotation = 180;
+}
+
+void SetSideSequence(Side& side, const std::string& name) {
+    for (auto* sp : {side.Sprite.get(), side.Shadow.get()}) {
+        sp->setSequence(name);
+        sp->play();
+    }
+}
+
+bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
+    if (!s.PlayEnabled || s.ended) return true;
+    const SideTuning& t = side.tuning;
+    switch (e.phase) {
+    case eng::TouchPhase::Began: {
+        if (t.releaseSwing) side.LateHitWindow = false;
+        // Screen points serve as court points: the finger's speed is what matters, not where it is.
+        side.Finger.body.setPosition(e.x, e.y);  // the body too, before the joints are made
+        side.PrevTouchX = e.x;
+        SetTilt(side, 0);
+        side.TouchJoint.remove();
+        side.FingerPivot.remove();
+        side.TouchJoint = s.world->newTouchJoint(side.Finger.body, e.x, e.y, {1000000, 100, 0});
+        side.FingerPivot =
+            s.world->newPivotJoint(side.Finger.body, side.Mover.body, side.Mover.obj->x, side.Mover.obj->y);
+        break;
+    }
+    case eng::TouchPhase::Moved: {
+        if (!side.TouchJoint.valid()) break;
+        if (!side.SwingLock) {
+            // Left and right as the side's player sees them from his end of the court.
+            const double r = side.Sprite->rotation, rest = restRotation(side);
+            const bool toHisLeft = isTop(side) ? e.x > side.PrevTouchX : e.x < side.PrevTouchX;
+            const bool toHisRight = isTop(side) ? e.x < side.PrevTouchX : e.x > side.PrevTouchX;
+            if (toHisLeft) {
+                if (side.RunDir != -1) {
+                    side.RunDir = -1;
+                    SetSideSequence(side, "leftrun");
+                }
+                if (r < rest + 21) setRotation(side, r + 3);
+            } else if (toHisRight) {
+                if (side.RunDir != 1) {
+                    side.RunDir = 1;
+                    SetSideSequence(side, "rightrun");
+                }
+                if (r > rest - 21) setRotation(side, r - 3);
+            }
+        }
+        side.PrevTouchX = e.x;
+        side.TouchJoint.setTarget(e.x, e.y);
+        break;
+    }
+    case eng::TouchPhase::Ended: {
+        side.FingerPivot.remove();
+        side.FingerPivot = {};
+        side.RunDir = 0;
+        SetSideSequence(side, "idle");
+        side.TouchJoint.remove();
+        side.TouchJoint = {};
+        if (t.releaseSwing) {
+            HitBall(s, side, 1);
+            side.LateHitWindow = true;
+            s.after(t.lateHitWindow, [&side] { side.LateHitWindow = false; });
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void HitBall(CourtState& s, Side& side, int kind) {
+    const SideTuning& t = side.tuning;
+    if (kind == 1) startSwingLock(s, side);
+    const eng::Point fv = side.Finger.body.linearVelocity();
+    const double fingerSpeed = std::sqrt(fv.x * fv.x + fv.y * fv.y);
+    const double swingPower = fingerSpeed / 2;
+    shotDirection(side);
+
+    const bool high = t.reachBehind < 0 || (isTop(side) ? s.Ball->y > side.Sprite->y - t.reachBehind
+                                                        : s.Ball->y < side.Sprite->y + t.reachBehind);
+    const bool contact = (side.BallInReach || kind == 2) && high;
+    if (contact) {
+        s.HitBounce[2 * side.id] = 3;
+        touchedByRacket(s);
+        checkReturnOfServe(s, side);
+        if (s.AllowHit(side.id)) connectingHit(s, side, swingPower, fv.y);
+    } else if (s.SoundOn && t.whiffChannel > 0) {
+        s.engine.audio->stop(t.whiffChannel);
+        game::PlayEffect(s.game, true, game::Grunt(s.game), t.whiffChannel);
+    }
+    if (kind == 1) swingAnimation(side);
+}
+
+void HitBallOnContact(CourtState& s, Side& side) {
+    touchedByRacket(s);
+    checkReturnOfServe(s, side);
+    if (!s.AllowHit(side.id)) return;
+    const eng::Point fv = side.Finger.body.linearVelocity();
+    const double fingerSpeed = std::sqrt(fv.x * fv.x + fv.y * fv.y);
+    shotDirection(side);
+    connectingHit(s, side, fingerSpeed / 2, fv.y);
+}
+
+void OnRacketContact(CourtState& s, Side& side) {
+    if (side.tuning.releaseSwing) {
+        side.BallInReach = true;
+        if (side.LateHitWindow) HitBall(s, side, 2);
+    } else {
+        HitBallOnContact(s, side);
+    }
+}
+
+void OnRacketContactEnded(Side& side) {
+    if (side.tuning.releaseSwing) side.BallInReach = false;
+}
+
+bool LaunchSideShot(CourtState& s, Side& side) {
+    const bool special = s.specialLaunch && s.specialLaunch(side.ShotDirX, side.ShotDirY);
+    if (!special) {
+        const double speed = s.RallySpeed - side.SoftShotCut - side.ServeReturnCut;
+        SetBallVelocity(s, speed * side.ShotDirX, speed * side.ShotDirY);
+        s.ShotVX = (s.RallySpeed - side.SoftShotCut) * side.ShotDirX;
+        s.ShotVY = (s.RallySpeed - side.SoftShotCut) * side.ShotDirY;
+    }
+    side.ServeReturnCut = 0;
+    s.RallySpeed += side.tuning.rallyStep;
+    return special;
+}
+
+void SideDrive(Side& side) {
+    if (!side.FingerPivot.valid()) return;
+    const eng::Point mv = side.Mover.body.linearVelocity();
+    // The tilt turns the racket against the running direction, mirrored for the top side.
+    const double sign = isTop(side) ? -1 : 1;
+    if (mv.x > 600) SetTilt(side, sign * -45);
+    if (mv.x < -600) SetTilt(side, sign * 45);
+    if (mv.x > -601 && mv.x < 601) SetTilt(side, sign * -45 * mv.x / 600);
+    side.Controller.body.setLinearVelocity(3 * mv.x, 3 * mv.y);
+    if (side.tuning.leanFromDrive) {
+        const double r = side.Sprite->rotation, rest = restRotation(side);
+        if (!isTop(side)) {
+            if (mv.x > 30 && r > rest - 25) setRotation(side, r - 3);
+            else if (mv.x < -30 && r < rest + 25) setRotation(side, r + 3);
+        } else {
+            if (mv.x > 30 && r < rest + 25) setRotation(side, r + 3);
+            else if (mv.x < -30 && r > rest - 25) setRotation(side, r - 3);
+        }
+    }
+}
+
+void SideRelaxAndFollow(Side& side) {
+    const double r = side.Sprite->rotation, rest = restRotation(side);
+    if (r > rest + 1) setRotation(side, r - 0.5);
+    else if (r < rest - 1) setRotation(side, r + 0.5);
+    side.Slash->x = side.Sprite->x;
+    side.Slash->y = side.Sprite->y;
+}
+
+void TiltRelax(Side& side) {
+    const double vx = side.Controller.body.linearVelocity().x;
+    if (vx > -50 && vx < 50) {
+        if (Tilt(side) < 0) SetTilt(side, Tilt(side) + 0.2);
+        if (Tilt(side) > 0) SetTilt(side, Tilt(side) - 0.2);
+    }
+}
+
+void HitBounceStep(CourtState& s) {
+    for (int i : {1, 3}) {
+        double& offset = s.HitBounce[i];
+        double& step = s.HitBounce[i + 1];
+        if (step > 0) {
+            offset += step;
+            if (offset > 21) step = -3;
+        } else if (offset > 0) {
+            offset += step;
+        } else {
+            offset = 0;
+        }
+    }
+}
+
+void PlaceSide(CourtState& s, Side& side) {
+    side.Sprite->x = side.Controller.obj->x;
+    // The bottom side hops down the screen, the top side up it.
+    const double hop = side.tuning.hops ? s.HitBounce[2 * side.id - 1] : 0;
+    side.Sprite->y = side.Controller.obj->y + (side.id == 1 ? hop : -hop);
+    side.Shadow->x = side.Sprite->x + 5;
+    side.Shadow->y = side.Sprite->y + 5;
+}
+
+}  // namespace court

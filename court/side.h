@@ -1,0 +1,110 @@
+#pragma once
+// One side of the court as a player steers it: the four bodies that turn one finger into running,
+// the racket tilt, the sprites, the swing (on lifting the finger, or on contact), the connecting
+// hit and its launch. How a side plays is its tuning record; the scene builds one per side.
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/physics.h"
+
+namespace court {
+
+struct CourtState;
+
+// The two ways of hitting: lift the finger to swing, or return the ball the moment it touches the racket.
+enum class ControlType { ReleaseSwing, ContactHit };
+
+// A display object with its physics body, as the scene keeps them together.
+struct BodyObject {
+    eng::ObjectPtr obj;
+    eng::Body body;
+};
+
+// What differs between control types, scenes and the two sides of one scene.
+struct SideTuning {
+    bool releaseSwing = true;         // the hit rule
+    double reachRadius = 90;          // radius of the racket zone
+    double controllerDamping = 20;    // linear damping of the controller
+    double slashTime = 200, hitAnimTime = 180, sparkTime = 300;  // "slash", "lefthit"/"righthit", "hit" (ms)
+    double lateHitWindow = 150;       // ms after a lift in which a contact still hits; 0 none
+    double reachBehind = 0;           // a contact hits only with the ball above sprite y + this; <0 no test
+    int whiffChannel = 0;             // the grunt of a swing without contact; 0 none
+    bool leanFromDrive = true;        // the sprite leans with the running speed, within 155 to 205
+    bool hops = true;                 // the sprite hops after a contact (`HitBounce`)
+    int popLo = 60, popHi = 70;       // pop of the sprite at a connecting hit, percent
+    double flashAlpha = 0.25;         // `HitFlash` peak
+    double cameraScale = 0.8;         // the camera pose after the hit
+    double whooshAbove = 890;         // whoosh and trail when `RallySpeed` is above this
+    int voiceChannel = 6;             // the hit voice
+    bool alwaysCharacterVoice = false;  // the hit voice is always the character's, never a grunt
+    double shotSpeed = 0;             // `RallySpeed` at a hit: 0 from the swipe's power, else this
+    double rallyStep = 5;             // `RallySpeed` added after each launch
+    bool softShotArmsReturn = true;   // a soft shot cut to its cap arms the top side's hard return
+    double serveDistance = 120;       // the ball served to this side lies this far in front of its sprite
+    bool lostPointClearsAllowHit = true;  // losing a point takes the racket zone's `AllowHit` away
+};
+
+// The tuning of the single-player match's player (and of any side that plays like it).
+SideTuning MatchSideTuning(bool releaseSwing, double difficulty);
+
+// The top side (id 2) plays the same rules mirrored: its sprite rests at rotation 0, its tilt,
+// lean, shot direction, height test, soft shot and spark are turned end for end, and its return
+// of serve is `FirstHit2`. A single-player scene has only the bottom side; its top is the computer.
+struct Side {
+    int id = 1;  // 1 bottom, 2 top
+    SideTuning tuning;
+
+    std::shared_ptr<eng::Rect> TouchPad;
+    BodyObject Finger, Controller, RacketZone, Mover;
+    eng::Joint ReachWeld, TouchJoint, FingerPivot;
+    std::shared_ptr<eng::Sprite> Shadow, Slash, Sprite;
+    int RunDir = 0;
+    double PrevTouchX = 0;
+    bool SwingLock = false;
+    bool LateHitWindow = false, BallInReach = false;
+    double SoftShotCut = 0, ServeReturnCut = 0;
+    eng::Handle ShotTimer;
+    double ShotDirX = 0, ShotDirY = -1;  // direction of the latest hit, used by its launch
+};
+
+// (cos a, sin a) of an angle in degrees.
+eng::Point AngleToVector(double degrees);
+
+// The racket tilt is the controller's rotation.
+double Tilt(const Side& side);
+void SetTilt(Side& side, double degrees);
+
+// The character number whose sheet is drawn: the stored one, or 1 when it names no character.
+int SheetCharacter(int stored);
+
+// Build, with the side's start spot: the bodies and the weld; the sheets, sequences and the
+// bottom side's sprites (sparks first); HitFlash is in hit_effects.h.
+void BuildSideBodies(CourtState& s, Side& side, double x, double y);
+void BuildSheetsAndPlayerSprites(CourtState& s);
+
+// Touch listener of the side's touch pad.
+bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e);
+
+// Sequence on both the sprite and its shadow.
+void SetSideSequence(Side& side, const std::string& name);
+
+// Release swing: kind 1 the swing at a lift, 2 a late hit.
+void HitBall(CourtState& s, Side& side, int kind);
+// Contact hit: the ball began to overlap the racket zone.
+void HitBallOnContact(CourtState& s, Side& side);
+// The ball began to overlap the side's racket zone, for either hit rule.
+void OnRacketContact(CourtState& s, Side& side);
+// The ball left the racket zone.
+void OnRacketContactEnded(Side& side);
+// The launch 30 ms after a connecting hit; true when the scene launched this shot itself.
+bool LaunchSideShot(CourtState& s, Side& side);
+
+// Frame steps.
+void SideDrive(Side& side);            // the finger drives the controller; the drive's lean
+void SideRelaxAndFollow(Side& side);   // the lean relaxes; the slash follows the sprite
+void TiltRelax(Side& side);            // the racket tilt relaxes while the side stands still
+void HitBounceStep(CourtState& s);     // both sides' hops
+void PlaceSide(CourtState& s, Side& side);  // sprite and shadow on the controller
+
+}  // namespace court

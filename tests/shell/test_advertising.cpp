@@ -1,0 +1,89 @@
+// Advertising on the stand-in networks: the first banner, the flags and the entry points.
+#include "shell/advertising.h"
+
+#include "engine/services.h"
+#include "tests/shell/shell_fixture.h"
+
+using shelltest::Running;
+
+namespace {
+int count(const Running& r, const std::string& ev, const std::string& key, const std::string& value) {
+    int n = 0;
+    for (const auto& e : r.of(ev))
+        if (e.value(key, "") == value) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(Advertising, FirstBannerShowsByItselfAndAnInterstitialGetsLoaded) {
+    Running r(shelltest::freshDir("ads"));
+    r.start();
+    EXPECT_FALSE(r.game->ShowInter);
+    EXPECT_TRUE(r.game->AllowInitAd);
+    EXPECT_FALSE(r.game->AllowMyCoins);
+    r.runMs(200);
+    EXPECT_TRUE(r.engine->services->ads().bannerVisible());
+    EXPECT_TRUE(r.game->ShowInter);
+    EXPECT_EQ(count(r, "ads.load", "kind", "banner"), 1);
+    EXPECT_EQ(count(r, "ads.load", "kind", "interstitial"), 1);
+    const auto show = r.of("ads.show");
+    ASSERT_EQ(show.size(), 1u);
+    EXPECT_EQ(show[0]["y"], 0);
+}
+
+TEST(Advertising, NoBannerByItselfWithShowAdsOffOrOnceACourtSceneRan) {
+    {
+        const auto dir = shelltest::freshDir("ads_off");
+        shelltest::writeBox(dir, {{"ShowAds", false}});
+        Running r(dir);
+        r.start();
+        r.runMs(200);
+        EXPECT_FALSE(r.engine->services->ads().bannerVisible());
+        EXPECT_TRUE(r.game->ShowInter);  // loads still happen; the callers test ShowAds
+    }
+    {
+        Running r(shelltest::freshDir("ads_court"));
+        r.start();
+        r.game->AllowInitAd = false;  // what every court scene does first
+        r.runMs(200);
+        EXPECT_FALSE(r.engine->services->ads().bannerVisible());
+    }
+}
+
+TEST(Advertising, EntryPointsAndListeners) {
+    Running r(shelltest::freshDir("ads_calls"), {{"video", "skip"}});
+    r.start();
+    r.runMs(200);
+    auto& ads = r.engine->services->ads();
+    game::HideAds(*r.game);
+    EXPECT_FALSE(ads.bannerVisible());
+    game::showAd(*r.game, "banner");
+    EXPECT_TRUE(ads.bannerVisible());
+    game::showAd(*r.game, "interstitial");
+    EXPECT_TRUE(ads.interstitialVisible());
+    r.runMs(6000);  // the headless card closes by itself; "closed" asks for the next interstitial
+    EXPECT_FALSE(ads.interstitialVisible());
+    EXPECT_EQ(count(r, "ads.load", "kind", "interstitial"), 2);
+    EXPECT_TRUE(r.game->ShowInter);
+    // A video closed early grants nothing.
+    game::showAd(*r.game, game::RewardedKind);
+    r.runMs(8000);
+    EXPECT_FALSE(r.game->AllowMyCoins);
+    EXPECT_FALSE(r.of("video.show").empty());
+}
+
+TEST(Advertising, CompletedVideoRaisesAllowMyCoins) {
+    Running r(shelltest::freshDir("ads_video"), {{"video", "complete"}});
+    r.start();
+    game::showAd(*r.game, game::RewardedKind);
+    r.runMs(8000);
+    EXPECT_TRUE(r.game->AllowMyCoins);
+}
+
+TEST(Advertising, NoFillLeavesTheFlagsDown) {
+    Running r(shelltest::freshDir("ads_nofill"), {{"ads", "nofill"}});
+    r.start();
+    r.runMs(300);
+    EXPECT_FALSE(r.game->ShowInter);
+    EXPECT_FALSE(r.engine->services->ads().bannerVisible());
+}
