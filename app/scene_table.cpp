@@ -3,6 +3,8 @@
 #include "frontend/menu_scene.h"
 #include "frontend/standin_scenes.h"
 #include "match/match_scene.h"
+#include "versus/results_scene.h"
+#include "versus/versus_scene.h"
 
 namespace app {
 
@@ -12,6 +14,9 @@ game::SceneTable GameScenes() {
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
     t["menu"] = [](game::Game& g) { return frontend::makeMenuScene(g); };
     t["continue"] = [](game::Game& g) { return frontend::makeResultsStandIn(g); };
+    t["game2"] = [](game::Game& g) { return versus::makeVersusScene(g, false); };
+    t["game2x"] = [](game::Game& g) { return versus::makeVersusScene(g, true); };
+    t["continue2"] = [](game::Game& g) { return versus::makeResultsScene(g); };
     return t;
 }
 

@@ -52,16 +52,13 @@ void RotateCourt(CourtState& s) {
 
 static eng::Color rgb(double r, double g, double b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
 
-void BuildBackdropAndShapes(CourtState& s) {
-    const CourtStyle& st = CourtStyleFor(s.Court);
-    auto* court = s.CourtGroup.get();
-
-    s.Backdrop[1] = eng::newRect(court, 160, 240, 1000, 1000);
-    s.Backdrop[1]->name = "Backdrop1";
-    s.Backdrop[1]->fill.color = rgb(st.r, st.g, st.b);
+std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const CourtStyle& st) {
+    auto solid = eng::newRect(&parent, 160, 240, 1000, 1000);
+    solid->name = "Backdrop1";
+    solid->fill.color = rgb(st.r, st.g, st.b);
 
     // The pattern tiles in squares of 0.4 of the rectangle, corrected by its aspect ratio.
-    auto pattern = eng::newRect(court, 160, 240, 1000, 1000);
+    auto pattern = eng::newRect(&parent, 160, 240, 1000, 1000);
     pattern->name = "Backdrop2";
     pattern->fill.type = eng::Paint::Type::Image;
     pattern->fill.image = std::string("images/") + st.pattern;
@@ -72,7 +69,16 @@ void BuildBackdropAndShapes(CourtState& s) {
     pattern->fill.scaleX = 0.4 * sx;
     pattern->fill.scaleY = 0.4 * sy;
     pattern->alpha = 0.04;
-    s.Backdrop[2] = pattern;
+    return {solid, pattern};
+}
+
+void BuildBackdropAndShapes(CourtState& s) {
+    const CourtStyle& st = CourtStyleFor(s.Court);
+    auto* court = s.CourtGroup.get();
+
+    const auto backdrop = NewBackdrop(*court, st);
+    s.Backdrop[1] = backdrop[0];
+    s.Backdrop[2] = backdrop[1];
 
     auto outer = eng::newRoundedRect(court, 160, 240, 326, 426, 30);
     outer->name = "CourtOuter";

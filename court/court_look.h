@@ -33,6 +33,10 @@ int NextCourt(const eng::Value& stored, double round);
 // Reads, advances (at `Round` 1), stores and saves `Court`; sets s.Court.
 void RotateCourt(CourtState& s);
 
+// The backdrop of a style into parent, centred on (160, 240): the solid colour and over it the
+// faint repeating pattern.
+std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const CourtStyle& st);
+
 // Into CourtGroup, bottom first: Backdrop [1] and [2], CourtShapes [1] to [3].
 void BuildBackdropAndShapes(CourtState& s);
 // The stadium image, the top child of CourtGroup.

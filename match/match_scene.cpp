@@ -5,6 +5,7 @@
 #include "court/aimed_return.h"
 #include "court/ball.h"
 #include "court/camera.h"
+#include "court/court_frame.h"
 #include "court/court_look.h"
 #include "court/hit_effects.h"
 #include "court/point_end.h"
@@ -54,12 +55,7 @@ public:
         s.scope = &scope;
         game::Game& g = s.game;
 
-        g.AllowInitAd = false;
-        s.SceneGroup = eng::newGroup();
-        s.SceneGroup->name = "SceneGroup";
-        s.CourtGroup = eng::newGroup();
-        s.CourtGroup->name = "CourtGroup";
-        s.Ball = eng::newGroup();
+        court::BuildSceneGroups(s);
 
         readSettings(s);
 
@@ -116,14 +112,7 @@ public:
         }
         s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); }));
 
-        s.FadeIn = eng::newRect(s.SceneGroup.get(), 160, 240, 1000, 1000);
-        s.FadeIn->name = "FadeIn";
-        s.FadeIn->fill.color = {1, 1, 1, 1};
-        eng::TweenParams fade;
-        fade.alpha = 0;
-        fade.time = 300;
-        fade.delay = 200;
-        s.tween(s.FadeIn, fade);
+        court::BuildFadeIn(s);
 
         if (s.engine.services) s.engine.services->system().setNavigationBar("immersiveSticky");
         court::BuildStadium(s);
@@ -155,25 +144,14 @@ MatchState* MatchStateOf(eng::Scene* scene) {
     return m ? m->state() : nullptr;
 }
 
-void PlayWhistle(MatchState& s) { s.playEffect(s.game.sounds.whistleSound, 2); }
+void PlayWhistle(MatchState& s) { court::PlayWhistle(s); }
 
 void AnnounceRound(MatchState& s) {
-    const auto& calls = s.game.sounds.roundsound;
-    const double r = s.game.Round;
-    if (r >= 1 && r < static_cast<double>(calls.size())) s.playEffect(calls[static_cast<size_t>(r)], 3);
-    eng::TweenParams p = court::CameraPose(0.7, 0, 2000);
-    p.rotation.reset();
-    p.onComplete = [&s] { ZoomToPlay(s); };
-    s.CameraTweens[1] = s.tween(s.CourtGroup, p);
+    court::AnnounceRoundZoom(s, [&s] { ZoomToPlay(s); });
 }
 
 void ZoomToPlay(MatchState& s) {
-    PlayWhistle(s);
-    eng::TweenParams p = court::CameraPose(0.8, 0, 1000);
-    p.rotation.reset();
-    p.easing = eng::easing::outBounce;
-    p.onComplete = [&s] { StartPlay(s); };
-    s.CameraTweens[2] = s.tween(s.CourtGroup, p);
+    court::WhistleAndZoomToPlay(s, [&s] { StartPlay(s); });
 }
 
 void StartPlay(MatchState& s) {
@@ -181,13 +159,7 @@ void StartPlay(MatchState& s) {
     if (s.Server == 2) s.OppWalkToServe = true;
     s.SetAllowHit(2, s.Server == 2);
     s.SetAllowHit(1, s.Server != 2);
-    if (s.MusicOn) {
-        // Between the games of a match the results screen leaves the track running: go on with it.
-        auto& audio = *s.engine.audio;
-        audio.setVolume(1, 1);
-        if (s.game.Round == 1 || !audio.isPlaying(1))
-            game::PlayMusic(s.game, true, game::MatchTrack(s.game, s.game.myMusic), 1, -1, 0);
-    }
+    court::StartMatchMusic(s);
     s.engine.trace.emit("match.play", {{"server", s.Server}});
 }
 
@@ -209,11 +181,8 @@ void OnFrame(MatchState& s) {
 }
 
 void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
-    if (s.ended || !e.object1 || !e.object2) return;
-    eng::ObjectPtr other;
-    if (e.object1->name == "ball") other = e.object2;
-    else if (e.object2->name == "ball") other = e.object1;
-    else return;
+    const eng::ObjectPtr other = court::BallContact(e);
+    if (s.ended || !other) return;
     const std::string& name = other->name;
 
     if (e.phase == eng::CollisionPhase::Ended) {
@@ -236,11 +205,7 @@ void EndGame(MatchState& s) {
     s.frameListener.cancel();
     s.touchListener.cancel();
     s.BonusTimer.cancel();
-    for (auto& h : s.Transitions) h.cancel();
-    s.Transitions.clear();
-    for (auto& h : s.CameraTweens) h.cancel();
-    for (auto& h : s.Timers) h.cancel();
-    s.Timers.clear();
+    court::CancelHeld(s);
     s.engine.trace.emit("match.end", {{"player", s.Points[1]}, {"opponent", s.Points[2]}});
     s.after(1500, [&s] { LeaveMatchScene(s); });
 }

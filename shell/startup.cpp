@@ -54,6 +54,11 @@ void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const st
         ChoosePlayCharacter(game);  // as the menu does when it is built
         StartSingleMatch(game);
     }
+    // And a two-player game as the menu's two-player button would.
+    if (first == "game2" || first == "game2x") {
+        ChoosePlayCharacter(game);
+        StartTwoPlayerMatch(game);
+    }
     engine.scenes->gotoScene(first, eng::Transition::None);
 }
 

@@ -15,6 +15,8 @@ TEST(LayerIncludes, ShellAndCourtIncludeNoFolderAboveThem) {
     };
     std::vector<Layer> layers = {{"shell", above}, {"court", above}};
     layers[0].forbidden.push_back("court/");
+    // The two-player match plays on the shared court, never on the single-player match's code.
+    layers.push_back({"versus", {"match/", "frontend/", "tutorial/", "app/"}});
     for (const auto& layer : layers) {
         const std::filesystem::path dir = std::filesystem::path(SKELVANE_SOURCE_DIR) / layer.folder;
         int files = 0;

@@ -1,0 +1,24 @@
+#pragma once
+// The two-player court: how each side plays in each control type, the two touch halves and both
+// players' bodies and sprites.
+#include "court/side.h"
+#include "versus/versus_state.h"
+
+namespace versus {
+
+// The start spots of the two players.
+inline constexpr double kBottomStartY = 420, kTopStartY = 60;
+
+// How side 1 (bottom) or 2 (top) plays under the release swing or the contact hit.
+court::SideTuning VersusTuning(bool releaseSwing, int side);
+
+// TouchPad and player 1's bodies, then Player2TouchPad and player 2's bodies.
+void BuildTouchPadsAndBodies(VersusState& s);
+
+// The sheets, both sparks and both players' sprites with shadows and slashes.
+void BuildPlayerSprites(VersusState& s);
+
+// The side whose number is given (1 bottom, 2 top).
+court::Side& SideOf(VersusState& s, int side);
+
+}  // namespace versus

@@ -1,0 +1,32 @@
+#pragma once
+// The state of one two-player game: the shared court with a steered side at each end, the finger
+// each side owns, and the start screen of a match's first game.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "court/court_state.h"
+
+namespace versus {
+
+struct VersusState : court::CourtState {
+    using court::CourtState::CourtState;
+
+    // Player 2 steers the top side; its sprites are the court's Opp sprites.
+    court::Side Top;
+    std::shared_ptr<eng::Rect>& Player2TouchPad = Top.TouchPad;
+    eng::Handle touchListener2;
+
+    // The touch id that steers each side ([1] bottom, [2] top); 0 while none does. A finger belongs
+    // to the half it came down on until it lifts, wherever it goes meanwhile.
+    std::array<int, 3> SteeringTouch{0, 0, 0};
+
+    // Start screen (first game of a match): the button and the two hints.
+    std::shared_ptr<eng::Image> StartButton;
+    std::shared_ptr<eng::EmbossedText> HintTop, HintBottom;
+    bool tapped = false;
+    std::vector<eng::Handle> startListeners;
+    std::array<eng::Handle, 3> characterListeners;  // [1] PlayerSprite, [2] OppSprite
+};
+
+}  // namespace versus
