@@ -1,7 +1,9 @@
 // skelvane: the game in a window, or headless for tests (see README.md, "The headless driver").
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,17 +13,28 @@
 #include "app/scene_table.h"
 #include "engine/asset_folders.h"
 #include "engine/script.h"
+#include "shell/scene_registry.h"
 #include "shell/startup.h"
 
 namespace {
 
+// False for anything but a readable regular file (a directory opens, but reads as nothing).
 bool readFile(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return false;
     out = ss.str();
     return true;
+}
+
+std::string knownScenes() {
+    std::string out;
+    for (const auto& name : game::SceneNames()) out += (out.empty() ? "" : ", ") + name;
+    return out;
 }
 
 }  // namespace
@@ -55,6 +68,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Before the engine exists: an unknown scene must not leave a data dir or a save behind.
+    if (!opts->scene.empty()) {
+        const auto& names = game::SceneNames();
+        if (std::find(names.begin(), names.end(), opts->scene) == names.end()) {
+            std::fprintf(stderr, "skelvane: unknown scene '%s' (known: %s)\n", opts->scene.c_str(), knownScenes().c_str());
+            return 2;
+        }
+    }
+
     eng::Script script;
     if (!opts->scriptFile.empty()) {
         if (!opts->headless) {
@@ -63,7 +85,8 @@ int main(int argc, char** argv) {
         }
         std::string text;
         if (!readFile(opts->scriptFile, text)) {
-            std::fprintf(stderr, "skelvane: cannot read the script %s\n", opts->scriptFile.c_str());
+            std::fprintf(stderr, "skelvane: cannot read the script %s (want a readable file)\n",
+                         opts->scriptFile.c_str());
             return 2;
         }
         auto parsed = eng::parseScript(text, opts->scriptFile, error);
@@ -106,10 +129,6 @@ int main(int argc, char** argv) {
     game::Game game(engine);
     const std::string first = opts->scene.empty() ? "loader" : opts->scene;
     game::StartUp(engine, game, app::GameScenes(), first);
-    if (!engine.scenes->has(first)) {
-        std::fprintf(stderr, "skelvane: unknown scene '%s'\n", first.c_str());
-        return 2;
-    }
     // Start-up is a safe point: the first scene is built now, at 0 ms, so its timeline counts from
     // the launch (the splash's 4000 ms hand-over happens at 4000 on the clock).
     engine.scenes->update(0);

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/services.h"
+
 namespace app {
 
 namespace {
@@ -118,7 +120,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--service wants NAME=VALUE, not '" + value + "'";
                 return std::nullopt;
             }
-            o.services[value.substr(0, eq)] = value.substr(eq + 1);
+            const std::string name = value.substr(0, eq), setting = value.substr(eq + 1);
+            if (error = eng::serviceOptionError(name, setting); !error.empty()) return std::nullopt;
+            o.services[name] = setting;
         } else {
             error = "unknown option '" + args[i] + "'";
             return std::nullopt;

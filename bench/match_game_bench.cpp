@@ -12,6 +12,7 @@
 #include "app/scene_table.h"
 #include "engine/engine.h"
 #include "match/match_scene.h"
+#include "scripted_game.h"
 #include "shell/startup.h"
 
 namespace {
@@ -22,31 +23,16 @@ struct PlayedGame {
 };
 
 PlayedGame playGame(bool contactHit, uint64_t seed) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("skelvane-game-bench-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const auto dir = bench::FreshDir("game-bench", seed);
     PlayedGame out;
     {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        o.assetsDir = SKELVANE_ASSETS_DIR;
-        o.seed = seed;
-        o.clockEpoch = 1700000000;
-        eng::Engine engine(o);
+        eng::Engine engine(bench::HeadlessOptions(dir, seed));
         game::Game g(engine);
         const auto start = std::chrono::steady_clock::now();
         game::StartUp(engine, g, app::GameScenes(), contactHit ? "gamex" : "game");
         const long limit = 60L * 60 * 5;  // five minutes of play at most
         for (long f = 0; f < limit; ++f) {
-            // The serve gesture: a drag of 30 points up over half a second, then the lift.
-            const long phase = (f - 300) % 180;
-            if (f >= 300) {
-                if (phase == 0) engine.input.queueTouch(1, eng::TouchPhase::Began, 160, 400);
-                else if (phase <= 30) engine.input.queueTouch(1, eng::TouchPhase::Moved, 160, 400 - phase);
-                else if (phase == 48) engine.input.queueTouch(1, eng::TouchPhase::Ended, 160, 370);
-            }
+            bench::QueueServe(engine, f);
             engine.frame();
             if (engine.scenes->currentName() == "continue" && !engine.scenes->changing()) {
                 out.finished = true;

@@ -33,9 +33,10 @@ const CourtStyle& CourtStyleFor(int court) {
 }
 
 int NextCourt(const eng::Value& stored, double round) {
-    const double v = eng::asNumber(stored, 0);
-    const int court = std::isfinite(v) ? static_cast<int>(std::floor(v)) : 0;
-    const bool valid = court >= 1 && court <= kCourtStyleCount;
+    // Range first, conversion second: a stored 1e300 must not reach the cast.
+    const double v = std::floor(eng::asNumber(stored, 0));
+    const bool valid = v >= 1 && v <= kCourtStyleCount;
+    const int court = valid ? static_cast<int>(v) : 0;
     if (round == 1) {
         if (!valid) return 1;
         return court >= kCourtStyleCount ? 1 : court + 1;

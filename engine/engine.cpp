@@ -36,6 +36,9 @@ Engine::Engine(EngineOptions opts) : opts_(std::move(opts)) {
 
     store = std::make_unique<Store>(opts_.dataDir, &trace);
     scenes = std::make_unique<SceneManager>(trace, [this] { return clock.now(); });
+    // What one scene saved is on disk before the next one starts: saves never wait during play,
+    // and a change of scene is where a short wait goes unseen.
+    scenes->beforeChange = [this] { store->flush(); };
 
     screen = newGroup();
     stage = newGroup(screen.get());

@@ -535,6 +535,12 @@ void Body::applyForce(double fx, double fy) {
     change(rec_, [fx, fy](BodyRec&, b2Body& b) { b.ApplyForceToCenter(toM(fx, fy), true); });
 }
 
+void Body::applyEngineForce(double fx, double fy) {
+    change(rec_, [fx, fy](BodyRec&, b2Body& b) {
+        b.ApplyForceToCenter(b2Vec2(static_cast<float>(fx), static_cast<float>(fy)), true);
+    });
+}
+
 void Body::setSensor(bool on) {
     change(rec_, [on](BodyRec&, b2Body& b) {
         for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) f->SetSensor(on);

@@ -60,7 +60,10 @@ public:
     Point linearVelocity() const;
     void setAngularVelocity(double degPerSec);
     double angularVelocity() const;
-    void applyForce(double fx, double fy);  // at the centre of mass
+    void applyForce(double fx, double fy);  // at the centre of mass, in kg·pt/s²
+    // At the centre of mass, in the physics engine's own unit (newtons: kg·m/s²), unscaled, for
+    // rules written against that unit.
+    void applyEngineForce(double fx, double fy);
     void setSensor(bool on);
     void setBullet(bool on);
     void setActive(bool on);

@@ -66,6 +66,7 @@ void SceneManager::performChange() {
     const double fadeMs = pendingFadeMs_;
     auto it = factories_.find(name);
     if (it == factories_.end()) return;
+    if (beforeChange) beforeChange();
 
     trace_.emit("scene", {{"name", name}});
     std::unique_ptr<Scene> scene = it->second ? it->second() : nullptr;

@@ -46,6 +46,9 @@ public:
 
     void update(double dtMs);  // performs a pending change and advances the cross-fade
 
+    // Runs as a change begins, before the next scene is built (the engine waits for pending saves here).
+    std::function<void()> beforeChange;
+
     const std::string& currentName() const { return currentName_; }
     Scene* current() const { return current_.get(); }
     bool changing() const { return pending_ || fading_; }

@@ -36,7 +36,9 @@ std::optional<TouchPhase> phaseOf(const std::string& s) {
 
 // Parses one line's tokens into ev; returns an empty string on success, else what is wrong.
 std::string parseLine(const std::vector<std::string>& tok, ScriptEvent& ev) {
-    if (!number(tok[0], ev.ms) || ev.ms < 0) return "bad time '" + tok[0] + "' (want milliseconds >= 0)";
+    // A run is virtual minutes long; a time beyond a day is a typo (or 1e300), never a plan.
+    if (!number(tok[0], ev.ms) || ev.ms < 0 || ev.ms > kMaxScriptMs)
+        return "bad time '" + tok[0] + "' (want milliseconds from 0 to " + std::to_string(kMaxScriptMs) + ")";
     if (tok.size() < 2) return "missing event after the time";
     const std::string& kind = tok[1];
     auto want = [&](size_t n, const char* usage) -> std::string {

@@ -16,6 +16,8 @@
 
 namespace eng {
 
+constexpr long kMaxScriptMs = 24L * 60 * 60 * 1000;  // times lie within a day of start-up
+
 struct ScriptEvent {
     enum class Type { Touch, Tap, Key, Snapshot, Dump, Alert, Quit };
     double ms = 0;

@@ -11,6 +11,40 @@
 
 namespace eng {
 
+namespace {
+
+const std::map<std::string, std::vector<std::string>>& knownServiceValues() {
+    static const std::map<std::string, std::vector<std::string>> known = {
+        {"ads", {"fill", "nofill"}},
+        {"video", {"complete", "skip", "fail"}},
+        {"services", {"connected", "offline", "fail"}},
+        {"share", {"yes", "no"}},
+        {"web", {"error", "script:<address>,..."}},
+    };
+    return known;
+}
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string out;
+    for (const auto& s : v) out += (out.empty() ? "" : ", ") + s;
+    return out;
+}
+
+}  // namespace
+
+std::string serviceOptionError(const std::string& name, const std::string& value) {
+    const auto& known = knownServiceValues();
+    auto it = known.find(name);
+    if (it == known.end()) {
+        std::vector<std::string> names;
+        for (const auto& [n, values] : known) names.push_back(n);
+        return "unknown --service " + name + " (known: " + joined(names) + ")";
+    }
+    if (name == "web" && value.rfind("script:", 0) == 0) return {};
+    if (std::find(it->second.begin(), it->second.end(), value) != it->second.end()) return {};
+    return "--service " + name + "=" + value + " is not understood (known values: " + joined(it->second) + ")";
+}
+
 Hub::Hub(Engine& e) : engine(e) {}
 
 bool Hub::headless() const { return engine.options().headless; }
@@ -97,26 +131,11 @@ private:
         return {alerts_.get(), video_.get(), ads_.get(), gs_.get(), share_.get(), web_.get(), system_.get()};
     }
 
+    // The command line refuses these; an engine made otherwise (tests) is told and runs on defaults.
     void checkOptions() {
-        static const std::map<std::string, std::vector<std::string>> known = {
-            {"ads", {"fill", "nofill"}},
-            {"video", {"complete", "skip", "fail"}},
-            {"services", {"connected", "offline", "fail"}},
-            {"share", {"yes", "no"}},
-            {"web", {"error"}},
-        };
-        for (const auto& [name, value] : hub_.engine.options().services) {
-            auto it = known.find(name);
-            if (it == known.end()) {
-                std::fprintf(stderr, "skelvane: unknown --service %s (known: ads, video, services, share, web)\n",
-                             name.c_str());
-                continue;
-            }
-            if (name == "web" && value.rfind("script:", 0) == 0) continue;
-            if (std::find(it->second.begin(), it->second.end(), value) == it->second.end())
-                std::fprintf(stderr, "skelvane: --service %s=%s is not understood; using the default\n",
-                             name.c_str(), value.c_str());
-        }
+        for (const auto& [name, value] : hub_.engine.options().services)
+            if (const std::string error = serviceOptionError(name, value); !error.empty())
+                std::fprintf(stderr, "skelvane: %s; using the default\n", error.c_str());
     }
 
     Hub hub_;

@@ -193,4 +193,8 @@ public:
 
 std::unique_ptr<Services> makeServices(Engine& engine);
 
+// Empty when --service name=value is one the stand-ins understand, else one line saying what
+// they know.
+std::string serviceOptionError(const std::string& name, const std::string& value);
+
 }  // namespace eng

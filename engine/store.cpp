@@ -1,18 +1,21 @@
-// Persistent boxes. A save never leaves a half-written box behind, and a bad file never stops the game.
+// Persistent boxes. A save never leaves a half-written box behind, a bad file never stops the
+// game, and nothing the player had is thrown away without a copy.
 #include "engine/store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/save_writer.h"
 #include "engine/trace.h"
 
 namespace eng {
@@ -34,70 +37,110 @@ nlohmann::json toJson(const std::map<std::string, Value>& data) {
     return j;
 }
 
-// Moves a bad file out of the way under the first free name "<file>.damaged-<n>".
-void moveAside(const std::string& path, const std::string& why) {
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        const std::string aside = path + ".damaged-" + std::to_string(n);
-        if (fs::exists(aside, ec)) continue;
-        fs::rename(path, aside, ec);
-        if (ec)
-            std::fprintf(stderr, "skelvane: %s is %s and could not be moved aside (%s); starting with an empty box\n",
-                         path.c_str(), why.c_str(), ec.message().c_str());
-        else
-            std::fprintf(stderr, "skelvane: %s is %s; moved it to %s and started with an empty box\n", path.c_str(),
-                         why.c_str(), aside.c_str());
-        return;
-    }
+std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+// The number after prefix in a file name like "scores.json.damaged-12", when that is all it holds.
+std::optional<long> numberAfter(const std::string& name, const std::string& prefix) {
+    if (name.rfind(prefix, 0) != 0) return std::nullopt;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    for (unsigned char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stol(digits);
 }
 
-bool writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+enum class ReadResult { Ok, Missing, Unreadable };
+
+// Reads a whole file; on Unreadable, errno says why.
+ReadResult readFile(const std::string& path, std::string& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    out.clear();
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
+            const int err = errno;
+            ::close(fd);
+            errno = err;
+            return ReadResult::Unreadable;
         }
-        p += n;
-        left -= static_cast<size_t>(n);
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
     }
-    return true;
+    ::close(fd);
+    return ReadResult::Ok;
 }
 
-void syncDir(const std::string& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// The numbers n of the existing "<file>.damaged-<n>" copies, oldest first.
+std::vector<long> damagedCopies(const std::string& path) {
+    std::vector<long> out;
+    const std::string prefix = fileName(path) + ".damaged-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), ec)) {
+        if (auto n = numberAfter(entry.path().filename().string(), prefix)) out.push_back(*n);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Moves a damaged file aside under a number above every earlier copy, so none is ever overwritten,
+// and keeps only the newest few. Returns the line's middle part ("moved it to ..."), or nothing
+// when the file could not be moved.
+std::optional<std::string> moveAside(const std::string& path, std::string& error) {
+    const std::vector<long> before = damagedCopies(path);
+    const long n = before.empty() ? 1 : before.back() + 1;
+    const std::string aside = path + ".damaged-" + std::to_string(n);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    std::string said = "moved it to " + fileName(aside);
+    std::vector<std::string> removed;
+    const std::vector<long> after = damagedCopies(path);
+    for (size_t i = 0; i + Store::kDamagedCopiesKept < after.size(); ++i) {
+        const std::string old = path + ".damaged-" + std::to_string(after[i]);
+        if (fs::remove(old, ec)) removed.push_back(fileName(old));
+    }
+    if (!removed.empty()) {
+        said += " (only the newest " + std::to_string(Store::kDamagedCopiesKept) + " damaged copies are kept; removed";
+        for (const auto& r : removed) said += " " + r;
+        said += ")";
+    }
+    return said;
+}
+
+bool processAlive(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
+// A temporary file left by a save that was cut short (its game was killed); the box file itself is
+// still the last good one. The temporary files of games still running are theirs.
+void removeStaleTemporaries(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path + ".tmp", ec);  // the name before temporary files carried the process id
+    for (const std::string& base : {path, path + ".bak"}) {
+        const std::string prefix = fileName(base) + ".tmp-";
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), ec)) {
+            const auto pid = numberAfter(entry.path().filename().string(), prefix);
+            if (pid && !processAlive(*pid)) fs::remove(entry.path(), ec);
+        }
+    }
 }
 
 }  // namespace
 
-Box::Box(std::string name, std::string path, Trace* trace)
-    : name_(std::move(name)), path_(std::move(path)), trace_(trace) {
+Box::Box(std::string name, std::string path, Trace* trace, SaveWriter* writer)
+    : name_(std::move(name)), path_(std::move(path)), trace_(trace), writer_(writer) {
     load();
 }
 
-void Box::load() {
-    std::error_code ec;
-    // A temporary file means a save was cut short; the box file itself is still the last good one.
-    fs::remove(path_ + ".tmp", ec);
-    if (!fs::exists(path_, ec)) return;
-
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        moveAside(path_, "unreadable");
-        return;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        moveAside(path_, j.is_discarded() ? "damaged (not valid JSON)" : "damaged (not a JSON object)");
-        return;
-    }
+bool Box::loadText(const std::string& text) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
+    data_.clear();
+    damaged_.clear();
     for (const auto& [k, v] : j.items()) {
         if (v.is_boolean())
             data_[k] = v.get<bool>();
@@ -106,9 +149,45 @@ void Box::load() {
         else if (v.is_string())
             data_[k] = v.get<std::string>();
         else
-            std::fprintf(stderr, "skelvane: %s: dropped key '%s' (a %s is not a boolean, number or text)\n",
-                         path_.c_str(), k.c_str(), v.type_name());
+            damaged_.push_back({k, v.type_name()});
     }
+    return true;
+}
+
+void Box::load() {
+    removeStaleTemporaries(path_);
+    std::string text;
+    const ReadResult r = readFile(path_, text);
+    if (r == ReadResult::Missing) return;
+    if (r == ReadResult::Unreadable) {
+        // Not damaged: the player's data may be fine, so it is neither moved nor overwritten.
+        std::fprintf(stderr, "skelvane: cannot read %s (%s); running on defaults and leaving the file as it is\n",
+                     path_.c_str(), std::strerror(errno));
+        readOnly_ = true;
+        return;
+    }
+    if (loadText(text)) {
+        onDisk_ = text;
+        return;
+    }
+
+    const nlohmann::json probe = nlohmann::json::parse(text, nullptr, false);
+    const std::string why = probe.is_discarded() ? "damaged (not valid JSON)" : "damaged (not a JSON object)";
+    std::string error;
+    const auto moved = moveAside(path_, error);
+    if (!moved) {
+        std::fprintf(stderr,
+                     "skelvane: %s is %s and could not be moved aside (%s); running on defaults and leaving it "
+                     "as it is\n",
+                     path_.c_str(), why.c_str(), error.c_str());
+        readOnly_ = true;
+        return;
+    }
+    std::string backup;
+    const bool restored = readFile(path_ + ".bak", backup) == ReadResult::Ok && loadText(backup);
+    std::fprintf(stderr, "skelvane: %s is %s; %s and started %s\n", path_.c_str(), why.c_str(), moved->c_str(),
+                 restored ? ("from the backup " + fileName(path_ + ".bak")).c_str()
+                          : "with an empty box (no usable backup)");
 }
 
 Value Box::retrieve(const std::string& key) const {
@@ -124,38 +203,56 @@ void Box::store(const std::string& key, const Value& v) {
 }
 
 bool Box::save() {
+    if (readOnly_) return false;
     const nlohmann::json j = toJson(data_);
-    const std::string text = j.dump(2) + "\n";
-    const std::string tmp = path_ + ".tmp";
-    bool ok = false;
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        ok = writeAll(fd, text) && ::fsync(fd) == 0;
-        ok = (::close(fd) == 0) && ok;
-        if (ok) ok = std::rename(tmp.c_str(), path_.c_str()) == 0;
-        if (ok) syncDir(fs::path(path_).parent_path().string());
-    }
-    if (!ok) {
-        std::fprintf(stderr, "skelvane: could not save %s: %s\n", path_.c_str(), std::strerror(errno));
-        std::error_code ec;
-        fs::remove(tmp, ec);
-        return false;
-    }
+    std::string text = j.dump(2) + "\n";
+    // The state being replaced becomes the backup; a save of the same state keeps the older one.
+    SaveJob job{path_, text, onDisk_ != text ? onDisk_ : std::string()};
+    onDisk_ = std::move(text);
     if (trace_) trace_->emit("save", {{"box", name_}, {"data", j}});
+    writer_->enqueue(std::move(job));
     return true;
 }
 
-Store::Store(std::string dataDir, Trace* trace) : dir_(std::move(dataDir)), trace_(trace) {
-    if (dir_.empty()) dir_ = defaultDataDir();
+namespace {
+
+// The data dir from the environment; `fallback` tells that neither variable could be used.
+std::string dataDirFromEnvironment(bool& fallback) {
+    fallback = false;
+    // The base-directory rules: a relative path in XDG_DATA_HOME is invalid and ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return (fs::path(xdg) / "skelvane").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / "skelvane").string();
+    fallback = true;
+    return "skelvane-data";
+}
+
+}  // namespace
+
+Store::Store(std::string dataDir, Trace* trace)
+    : dir_(std::move(dataDir)), trace_(trace), writer_(std::make_unique<SaveWriter>()) {
+    if (dir_.empty()) {
+        bool fallback = false;
+        dir_ = dataDirFromEnvironment(fallback);
+        std::error_code ec;
+        if (fallback)
+            std::fprintf(stderr, "skelvane: neither HOME nor XDG_DATA_HOME is set; keeping the game's data in %s\n",
+                         fs::absolute(dir_, ec).string().c_str());
+    }
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec) std::fprintf(stderr, "skelvane: cannot create data dir %s: %s\n", dir_.c_str(), ec.message().c_str());
 }
 
+Store::~Store() = default;
+
 Box& Store::box(const std::string& name) {
     auto it = boxes_.find(name);
     if (it == boxes_.end())
-        it = boxes_.emplace(name, std::make_unique<Box>(name, (fs::path(dir_) / (name + ".json")).string(), trace_))
+        it = boxes_
+                 .emplace(name, std::make_unique<Box>(name, (fs::path(dir_) / (name + ".json")).string(), trace_,
+                                                      writer_.get()))
                  .first;
     return *it->second;
 }
@@ -163,15 +260,16 @@ Box& Store::box(const std::string& name) {
 bool Store::saveAll() {
     bool ok = true;
     for (auto& [name, b] : boxes_) ok = b->save() && ok;
-    return ok;
+    return flush() && ok;
 }
 
+bool Store::flush() { return writer_->flush(); }
+
+void Store::setWriteDelay(std::chrono::milliseconds d) { writer_->setDelay(d); }
+
 std::string Store::defaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return (fs::path(xdg) / "skelvane").string();
-    const char* home = std::getenv("HOME");
-    if (home && *home) return (fs::path(home) / ".local" / "share" / "skelvane").string();
-    return "skelvane-data";
+    bool fallback = false;
+    return dataDirFromEnvironment(fallback);
 }
 
 }  // namespace eng

@@ -46,7 +46,7 @@ bool saveWindowSettings(const std::string& dataDir, const WindowSettings& settin
     box.store("width", static_cast<double>(settings.size.width));
     box.store("height", static_cast<double>(settings.size.height));
     box.store("fullscreen", settings.fullscreen);
-    return box.save();
+    return box.save() && store.flush();  // the write happens on the store's writer thread
 }
 
 }  // namespace eng

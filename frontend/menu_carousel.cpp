@@ -12,6 +12,7 @@
 #include "shell/dance_sprite.h"
 #include "shell/roster.h"
 #include "shell/voices.h"
+#include "shell/stored_settings.h"
 
 namespace frontend {
 
@@ -27,8 +28,7 @@ constexpr double kSpriteY = 179;
 
 bool unlocked(MenuState& m, int n) { return eng::asBool(m.scores().retrieve("Character" + std::to_string(n))); }
 int storedCharacter(MenuState& m) {
-    const double c = eng::asNumber(m.scores().retrieve("Character"));
-    return c >= 0 && c <= game::kCharacterCount ? static_cast<int>(c) : 0;
+    return game::StoredWhole(m.scores(), "Character");
 }
 
 eng::TweenParams fade(double alpha, double time, double delay = 0) {
@@ -264,7 +264,7 @@ void OnUnlock(MenuState& m, int button) {
     const int price = button == 2 ? 2000 : 200;
     auto& box = m.scores();
     // The balance as stored now: another screen may have changed it since the menu was built.
-    const double coins = eng::asNumber(box.retrieve("Coins"));
+    const double coins = game::StoredInRange(box, "Coins");
     if (s < 1 || s > game::kCharacterCount || unlocked(m, s) || coins < price || price != game::UnlockPrice(s)) return;
     c.offeredUnlock = 0;  // bought once: the fading buttons take no second press
     fadeTo(m, c.SlotLabels[s], 1, 100);

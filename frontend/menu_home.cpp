@@ -8,6 +8,7 @@
 #include "shell/embossed_text.h"
 #include "shell/mode_start.h"
 #include "shell/roster.h"
+#include "shell/stored_settings.h"
 
 namespace frontend {
 
@@ -90,7 +91,7 @@ void BuildLayers(MenuState& m) {
 }
 
 void ShowCoins(MenuState& m) {
-    const double coins = eng::asNumber(m.scores().retrieve("Coins"));
+    const double coins = game::StoredInRange(m.scores(), "Coins");
     m.CoinCount->setText(std::to_string(static_cast<long long>(std::floor(coins))));
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/menu_music.h"
 
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace frontend {
@@ -8,7 +9,7 @@ void StartMenuMusic(game::Game& game, bool firstGameCase) {
     eng::Audio& audio = *game.engine.audio;
     if (audio.isPlaying(1)) return;
     auto& box = game.scores();
-    game.myMusic = eng::asNumber(box.retrieve("Soundtrack"));
+    game.myMusic = game::StoredInRange(box, "Soundtrack");
     if (!eng::asBool(box.retrieve("MusicOn"))) return;
     audio.setVolume(1, 1);
     if (game.myMusic == 0)

@@ -11,6 +11,7 @@
 #include "shell/back_key.h"
 #include "shell/roster.h"
 #include "shell/voices.h"
+#include "shell/stored_settings.h"
 
 namespace frontend {
 
@@ -25,12 +26,12 @@ void readSettings(MenuState& m) {
     m.SoundOn = eng::asBool(box.retrieve("SoundOn"));
     m.MusicOn = eng::asBool(box.retrieve("MusicOn"));
     m.VibeOn = eng::asBool(box.retrieve("VibeOn"));
-    m.Difficulty = eng::asNumber(box.retrieve("Difficulty"), 2);
-    m.Roundtime = eng::asNumber(box.retrieve("Roundtime"), 2);
-    m.Language = eng::asNumber(box.retrieve("Language"), 1);
+    m.Difficulty = game::StoredInRange(box, "Difficulty");
+    m.Roundtime = game::StoredInRange(box, "Roundtime");
+    m.Language = game::StoredInRange(box, "Language");
     m.FirstTime = eng::asBool(box.retrieve("FirstTime"));
     m.FirstGame = eng::asBool(box.retrieve("FirstGame"));
-    m.MatchesWon = eng::asNumber(box.retrieve("MatchesWon"));
+    m.MatchesWon = game::StoredInRange(box, "MatchesWon");
 }
 
 class MenuScene : public eng::Scene {

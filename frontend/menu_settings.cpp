@@ -9,6 +9,7 @@
 #include "shell/mode_start.h"
 #include "shell/roster.h"
 #include "shell/voices.h"
+#include "shell/stored_settings.h"
 
 namespace frontend {
 
@@ -67,7 +68,7 @@ void toggleMusic(MenuState& m, Settings& s) {
         audio.stop(1);
         m.MusicOn = false;
     } else {
-        m.game.myMusic = eng::asNumber(m.scores().retrieve("Soundtrack"));
+        m.game.myMusic = game::StoredInRange(m.scores(), "Soundtrack");
         if (m.game.myMusic == 0) m.game.myMusic = m.engine.random.between(1, 6);
         // An earlier fade-out leaves the channel lowered: the track would start silent.
         audio.setVolume(1, 1);
@@ -97,7 +98,7 @@ void nextLanguage(MenuState& m, Settings& s) {
 }
 
 void toggleControl(MenuState& m, Settings& s) {
-    const bool releaseSwing = eng::asText(m.scores().retrieve("ControlType")).empty();
+    const bool releaseSwing = game::StoredControlType(m.scores()).empty();
     show(s.control, releaseSwing ? "2" : "1");
     save(m, "ControlType", std::string(releaseSwing ? "x" : ""));
 }
@@ -138,7 +139,7 @@ void open(MenuState& m, const std::string& address) { m.engine.services->system(
 void BuildSettingsPanel(MenuState& m) {
     eng::Group* panel = m.SettingsPanel.get();
     auto s = std::make_shared<Settings>();
-    const std::string control = eng::asText(m.scores().retrieve("ControlType"));
+    const std::string control = game::StoredControlType(m.scores());
     const double validDifficulty = m.Difficulty == 3 ? 3 : 2;
     s->sound = icon(panel, "images/butsound.png", 2, onOff(), 40, 110);
     show(s->sound, onOffName(m.SoundOn));

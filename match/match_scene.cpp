@@ -19,8 +19,8 @@
 #include "match/serving.h"
 #include "match/streak_banner.h"
 #include "shell/advertising.h"
-#include "shell/stored_number.h"
 #include "shell/roster.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace match {
@@ -33,16 +33,16 @@ const court::TopScoreImages kComputerScoreImages{
 void readSettings(MatchState& s) {
     auto& box = s.scores();
     s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
-    s.Difficulty = eng::asNumber(box.retrieve("Difficulty"));
+    s.Difficulty = game::StoredInRange(box, "Difficulty");
     s.VibeOn = eng::asBool(box.retrieve("VibeOn"));
-    s.Roundtime = eng::asNumber(box.retrieve("Roundtime"));
+    s.Roundtime = game::StoredInRange(box, "Roundtime");
     s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
-    s.GameNo = eng::asNumber(box.retrieve("GameNo"));
-    s.DifficultyMod = eng::asNumber(box.retrieve("DifficultyMod"));
+    s.GameNo = game::StoredInRange(box, "GameNo");
+    s.DifficultyMod = game::StoredInRange(box, "DifficultyMod");
     s.LiveMod = s.DifficultyMod;
-    s.CharacterPlay = game::StoredWholeNumber(box.retrieve("CharacterPlay"));
-    s.opCharacter = game::StoredWholeNumber(box.retrieve("opCharacter"));
-    s.Language = game::StoredWholeNumber(box.retrieve("Language"));
+    s.CharacterPlay = game::StoredWhole(box, "CharacterPlay");
+    s.opCharacter = game::StoredWhole(box, "opCharacter");
+    s.Language = game::StoredWhole(box, "Language");
 }
 
 class MatchScene : public eng::Scene {

@@ -5,6 +5,7 @@
 
 #include "court/aimed_return.h"
 #include "court/top_sprites.h"
+#include "shell/stored_settings.h"
 
 namespace match {
 
@@ -78,12 +79,11 @@ void StartLiveMod(MatchState& s) {
     if (type != "Tournament" && type != "Arcade") return;
     s.ModIsDifficultyMod = false;
     if (s.game.Round == 1) {
-        const double level = eng::asNumber(box.retrieve(type == "Tournament" ? "Tournament" : "Arcade"), 1);
+        const double level = game::StoredInRange(box, type == "Tournament" ? "Tournament" : "Arcade");
         s.LiveMod = std::clamp(std::round(level - 1), 0.0, 5.0) / 10;
     } else {
-        s.LiveMod = eng::asNumber(box.retrieve("OtherMod"));
+        s.LiveMod = game::StoredInRange(box, "OtherMod");
     }
-    if (!std::isfinite(s.LiveMod)) s.LiveMod = 0;
 }
 
 void OpponentFrame(MatchState& s) {

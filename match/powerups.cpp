@@ -152,7 +152,9 @@ void ZigZagStep(MatchState& s) {
 
 void CurveStep(MatchState& s) {
     if (BallType(s) != kCurveBall || !s.CurveOn) return;
-    s.BallBody.applyForce(s.CurveDir, 0);
+    // A force of 1 in Box2D's own unit: converted to the game's point units it would be 30 times
+    // weaker and the ball would barely bend.
+    s.BallBody.applyEngineForce(s.CurveDir, 0);
     const double speed = std::hypot(s.BallVX, s.BallVY);
     if (speed > 0) SetBallVelocity(s, s.BallVX / speed * 850, s.BallVY / speed * 850);
 }

@@ -2,7 +2,7 @@
 
 #include "court/tennis_count.h"
 #include "shell/roster.h"
-#include "shell/stored_number.h"
+#include "shell/stored_settings.h"
 
 namespace match {
 
@@ -35,7 +35,7 @@ void ShowBanner(MatchState& s, const std::string& text) {
 
 void UpdateStreaks(MatchState& s) {
     auto& box = s.scores();
-    auto stored = [&](const char* key) { return game::StoredNumber(box.retrieve(key)); };
+    auto stored = [&](const char* key) { return game::StoredInRange(box, key); };
     const std::string code = game::LanguageCode(s.Language);
     if (court::MatchWonBy(s, 1)) {
         if (stored("MoveUp") == 2 && s.Difficulty == 2) {

@@ -1,5 +1,7 @@
 #include "shell/default_settings.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +38,33 @@ std::vector<DefaultGroup> defaultGroups() {
     };
 }
 
+std::string shown(const eng::Value& v) {
+    if (eng::isBool(v)) return std::get<bool>(v) ? "true" : "false";
+    if (eng::isText(v)) return "\"" + std::get<std::string>(v) + "\"";
+    const double d = eng::asNumber(v);
+    return d == static_cast<long long>(d) ? std::to_string(static_cast<long long>(d)) : std::to_string(d);
+}
+
+const eng::Value* defaultOf(const std::vector<DefaultGroup>& groups, const std::string& key) {
+    for (const auto& g : groups)
+        for (const auto& [k, v] : g.values)
+            if (k == key) return &v;
+    return nullptr;
+}
+
+// A key the file held with an unusable value (null, a list) is damaged, not missing: its group is
+// not written over the keys beside it; it alone gets its default back.
+void RepairDamagedKeys(eng::Box& box, const std::vector<DefaultGroup>& groups) {
+    for (const auto& d : box.damagedKeys()) {
+        const eng::Value* fallback = defaultOf(groups, d.key);
+        if (fallback && eng::isAbsent(box.retrieve(d.key))) box.store(d.key, *fallback);
+        const eng::Value now = box.retrieve(d.key);
+        const std::string outcome = eng::isAbsent(now) ? "it reads as absent" : "set back to its default " + shown(now);
+        std::fprintf(stderr, "skelvane: %s: '%s' held %s; %s\n", box.name().c_str(), d.key.c_str(), d.type.c_str(),
+                     outcome.c_str());
+    }
+}
+
 }  // namespace
 
 void WriteDefaultGroups(eng::Box& box) {
@@ -46,15 +75,18 @@ void WriteDefaultGroups(eng::Box& box) {
     // which is no test key).
     const auto groups = defaultGroups();
     auto readWhenReached = [](const std::string& key) { return key == "ControlType" || key == "MoveUp"; };
+    const auto& damaged = box.damagedKeys();
+    auto absent = [&](const std::string& key) {
+        return eng::isAbsent(box.retrieve(key)) &&
+               std::none_of(damaged.begin(), damaged.end(), [&](const auto& d) { return d.key == key; });
+    };
     std::vector<bool> missing;
-    for (const auto& g : groups)
-        missing.push_back(!readWhenReached(g.testKey) && eng::isAbsent(box.retrieve(g.testKey)));
+    for (const auto& g : groups) missing.push_back(!readWhenReached(g.testKey) && absent(g.testKey));
     for (size_t i = 0; i < groups.size(); ++i) {
-        const bool absent = readWhenReached(groups[i].testKey) ? eng::isAbsent(box.retrieve(groups[i].testKey))
-                                                                : missing[i];
-        if (!absent) continue;
+        if (!(readWhenReached(groups[i].testKey) ? absent(groups[i].testKey) : missing[i])) continue;
         for (const auto& [key, value] : groups[i].values) box.store(key, value);
     }
+    RepairDamagedKeys(box, groups);
 }
 
 }  // namespace game

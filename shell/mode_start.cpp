@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/roster.h"
+#include "shell/stored_settings.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void ResetMatch(Game& game) {
 void FadeOutMenuMusic(Game& game) { game.engine.audio->fadeOut(1, 1500); }
 
 std::string CourtScene(Game& game, const std::string& base) {
-    return base + eng::asText(game.scores().retrieve("ControlType"));
+    return base + StoredControlType(game.scores());
 }
 
 std::string StartSingleMatch(Game& game) {

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "shell/roster.h"
+#include "shell/stored_settings.h"
 
 namespace game {
 
@@ -155,7 +156,7 @@ bool AdvanceTournament(eng::Box& box, eng::Random& random, bool playerWon) {
 }
 
 void PlayOutTournament(eng::Box& box, eng::Random& random) {
-    const int from = static_cast<int>(eng::asNumber(box.retrieve("Tournament")));
+    const int from = StoredWhole(box, "Tournament");
     for (int i = std::max(from, 1); i <= 4; ++i) {
         const std::vector<int> entries = ReadStage(box, i);
         if (entries.empty()) break;

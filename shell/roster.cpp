@@ -1,9 +1,11 @@
 #include "shell/roster.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "engine/value.h"
+#include "shell/stored_settings.h"
 
 namespace game {
 
@@ -38,9 +40,9 @@ const std::array<std::string, 12>& LanguageCodes() {
 }
 
 const std::string& LanguageCode(double languageIndex) {
-    const int i = static_cast<int>(languageIndex);
-    if (i < 1 || i > 12 || i != languageIndex) return LanguageCodes()[0];
-    return LanguageCodes()[i - 1];
+    if (!(languageIndex >= 1 && languageIndex <= 12) || languageIndex != std::floor(languageIndex))
+        return LanguageCodes()[0];
+    return LanguageCodes()[static_cast<int>(languageIndex) - 1];
 }
 
 std::vector<std::string> split(const std::string& text, const std::string& sep) {
@@ -80,7 +82,7 @@ int drawFrom(Game& game, const std::vector<int>& from) {
 
 int ChoosePlayCharacter(Game& game) {
     eng::Box& box = game.scores();
-    const int stored = static_cast<int>(eng::asNumber(box.retrieve("Character")));
+    const int stored = StoredWhole(box, "Character");
     int chosen = stored;
     if (stored <= 0 || stored > kCharacterCount) {
         const auto unlocked = unlockedCharacters(box, 0);
@@ -94,7 +96,7 @@ int ChoosePlayCharacter(Game& game) {
 
 int ChooseOpponent(Game& game) {
     eng::Box& box = game.scores();
-    const int player = static_cast<int>(eng::asNumber(box.retrieve("CharacterPlay")));
+    const int player = StoredWhole(box, "CharacterPlay");
     auto pool = unlockedCharacters(box, player);
     if (pool.empty()) {
         // Only the player's own character is unlocked: any other ordinary character stands in, so

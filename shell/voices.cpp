@@ -1,5 +1,7 @@
 #include "shell/voices.h"
 
+#include <cmath>
+
 #include "shell/roster.h"
 
 namespace game {
@@ -55,14 +57,16 @@ void PlayMusic(Game& game, bool musicOn, const eng::Sound& sound, int channel, i
     game.engine.audio->play(sound, {channel, loops, fadeInMs});
 }
 
-eng::Sound MatchTrack(const Game& game, double index) {
-    const int i = static_cast<int>(index);
-    return i == index ? ListMember(game.sounds.music, i) : nullptr;
+namespace {
+// Track numbers are small whole numbers; anything else (a damaged Soundtrack) names no track.
+eng::Sound track(const std::vector<eng::Sound>& list, double index) {
+    if (!(index >= 0 && index < static_cast<double>(list.size())) || index != std::floor(index)) return nullptr;
+    return ListMember(list, static_cast<int>(index));
 }
+}  // namespace
 
-eng::Sound MenuTrack(const Game& game, double index) {
-    const int i = static_cast<int>(index);
-    return i == index ? ListMember(game.sounds.menumusic, i) : nullptr;
-}
+eng::Sound MatchTrack(const Game& game, double index) { return track(game.sounds.music, index); }
+
+eng::Sound MenuTrack(const Game& game, double index) { return track(game.sounds.menumusic, index); }
 
 }  // namespace game

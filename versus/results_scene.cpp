@@ -15,7 +15,7 @@
 #include "shell/localized_image.h"
 #include "shell/mode_start.h"
 #include "shell/scene_registry.h"
-#include "shell/stored_number.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace versus {
@@ -61,7 +61,7 @@ public:
         root_ = eng::newGroup();
         root_->name = "continue2";
         requestAds(box);
-        buildBackground(game::StoredWholeNumber(box.retrieve("Court")));
+        buildBackground(game::StoredWhole(box, "Court"));
         buildCoins(box);
         buildBoard();
         buildCharacters(box, p1Won, p2Won);
@@ -88,7 +88,7 @@ private:
 
     void buildCoins(eng::Box& box) {
         eng::newImage(root_.get(), "images/menucoin.png", 45, 65, 20, 20);
-        const double coins = eng::asNumber(box.retrieve("Coins"));
+        const double coins = game::StoredInRange(box, "Coins");
         auto t = game::NewEmbossedText(root_.get(), std::to_string(static_cast<long long>(coins)), 120, 65, 17, 120,
                                        eng::Align::Left);
         t->name = "Coins";
@@ -116,7 +116,7 @@ private:
     void buildCharacters(eng::Box& box, bool p1Won, bool p2Won) {
         const auto seqs = characterSequences();
         auto character = [&](const char* key, double x, const char* seq) {
-            const int stored = game::StoredWholeNumber(box.retrieve(key));
+            const int stored = game::StoredWhole(box, key);
             const int n = stored >= 1 && stored <= 30 ? stored : 1;
             const eng::ImageSheet sheet{"images/player" + std::to_string(n) + ".png", 400, 400, 40};
             const double speed = 1 + game_.engine.random.between(-20, 20) / 100.0;
@@ -196,7 +196,7 @@ private:
             e.audio->stop(1);
             if (route == Route::Rematch) next = game::StartTwoPlayerRematch(game_);
             else next = "menu";
-            const double track = eng::asNumber(game_.scores().retrieve("Soundtrack"));
+            const double track = game::StoredInRange(game_.scores(), "Soundtrack");
             game_.myMusic = track == 0 ? e.random.between(1, 6) : track;
         }
         game::EnterScene(game_, scope, next);

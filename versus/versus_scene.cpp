@@ -14,7 +14,7 @@
 #include "engine/services.h"
 #include "shell/advertising.h"
 #include "shell/build_settings.h"
-#include "shell/stored_number.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 #include "versus/rally.h"
 #include "versus/start_screen.h"
@@ -29,12 +29,12 @@ void readSettings(VersusState& s) {
     auto& box = s.scores();
     s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
     s.VibeOn = eng::asBool(box.retrieve("VibeOn"));
-    s.Roundtime = eng::asNumber(box.retrieve("Roundtime"));
+    s.Roundtime = game::StoredInRange(box, "Roundtime");
     s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
-    s.Language = game::StoredWholeNumber(box.retrieve("Language"));
+    s.Language = game::StoredWhole(box, "Language");
     s.Difficulty = 3;  // two players never use the stored difficulty
-    s.CharacterPlay = game::StoredWholeNumber(box.retrieve("CharacterPlay"));
-    s.opCharacter = game::StoredWholeNumber(box.retrieve("opCharacter"));
+    s.CharacterPlay = game::StoredWhole(box, "CharacterPlay");
+    s.opCharacter = game::StoredWhole(box, "opCharacter");
 }
 
 void LeaveMatchScene(VersusState& s) {

@@ -20,7 +20,10 @@ struct BareCourt {
         s.CourtGroup = eng::newGroup();
         s.world = std::make_unique<eng::PhysicsWorld>(engine);
     }
-    ~BareCourt() { std::filesystem::remove_all(engine.options().dataDir); }
+    ~BareCourt() {
+        engine.store->flush();  // the writer thread may still be writing into the dir
+        std::filesystem::remove_all(engine.options().dataDir);
+    }
     static eng::EngineOptions options() {
         eng::EngineOptions o;
         o.headless = true;

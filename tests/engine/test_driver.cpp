@@ -115,12 +115,25 @@ TEST(Driver, BadScriptsAndOptionsFailBeforeAnythingRuns) {
     const std::pair<const char*, const char*> bad[] = {
         {"--frames abc", "--frames"},     {"--seed", "needs a value"},     {"--bogus", "unknown option '--bogus'"},
         {"--service nameonly", "NAME=VALUE"}, {"--script missing.txt", "missing.txt"},
-        {"--scene nowhere --frames 2", "nowhere"}, {"--trace /nonexistent/dir/t.jsonl", "trace"}};
+        {"--scene nowhere --frames 2", "unknown scene 'nowhere' (known: loader, menu,"},
+        {"--trace /nonexistent/dir/t.jsonl", "trace"},
+        {"--service ads=sometimes", "ads=sometimes is not understood (known values: fill, nofill)"},
+        {"--service weather=rain", "unknown --service weather (known: ads, services, share, video, web)"},
+        {"--script .", "cannot read the script ."}};
     for (auto [args, msg] : bad) {
         BinaryRun b("opt");
         b.exec(args);
         EXPECT_EQ(b.code, 2) << args;
         EXPECT_NE(b.err.find(msg), std::string::npos) << args << ": " << b.err;
+        EXPECT_FALSE(fs::exists(b.file("data"))) << args << ": refused before start-up writes anything";
+    }
+    // Script times are finite milliseconds within a day.
+    for (const char* time : {"1e300", "86400001", "inf", "nan", "-1"}) {
+        BinaryRun b("time");
+        b.script(std::string("100 tap 1 1\n") + time + " quit\n");
+        b.exec("--script script.txt");
+        EXPECT_EQ(b.code, 2) << time;
+        EXPECT_NE(b.err.find("script.txt:2: bad time"), std::string::npos) << b.err;
     }
 }
 

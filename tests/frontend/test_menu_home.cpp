@@ -34,7 +34,9 @@ TEST(MenuModes, EachModeButtonEntersItsSceneWithItsStoreWrites) {
         bool single, fades;
     } cases[] = {{140, "", "game", true, true},      {140, "x", "gamex", true, true},
                  {230, "", "game2", false, true},    {230, "x", "game2x", false, true},
-                 {320, "x", "tournament", false, false}, {410, "", "arcade", false, false}};
+                 {320, "x", "tournament", false, false}, {410, "", "arcade", false, false},
+                 // a damaged control type names no other scene
+                 {140, "gameabc", "game", true, true},   {230, "X", "game2", false, true}};
     for (const auto& c : cases) {
         // With `Character` 0 the build draws a character; the match must play that same one.
         Menu m(playedBefore({{"Character", 0}, {"ControlType", c.control}, {"Arcade", 3}, {"Tournament", 2},

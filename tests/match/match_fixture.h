@@ -47,7 +47,10 @@ struct MatchRun {
         frame();  // the scene is built on the first frame
         buildMs = engine.clock.now();
     }
-    ~MatchRun() { std::filesystem::remove_all(engine.options().dataDir); }
+    ~MatchRun() {
+        engine.store->flush();  // the writer thread may still be writing into the dir
+        std::filesystem::remove_all(engine.options().dataDir);
+    }
 
     match::MatchState& s() {
         auto* st = match::MatchStateOf(engine.scenes->current());

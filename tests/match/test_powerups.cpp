@@ -136,3 +136,28 @@ TEST(Powerups, CurveBallIsHeldAt850UntilAWallBounce) {
     v = run.ballVelocity();
     EXPECT_NEAR(v.x, 100, 1e-3);
 }
+
+// The push is Box2D's force of 1 N on the 0.785 kg ball: about 38 pt/s² sideways, so a ball
+// crossing the court at 850 bends a few points toward the middle line (the game's point units
+// would make it 30 times weaker, which plays straight).
+TEST(Powerups, CurveBallBendsTowardTheMiddleOverOneFlight) {
+    auto drift = [](int ballType, double x0) {
+        matchtest::MatchRun run(false);
+        run.runToPlay();
+        auto& s = run.s();
+        court::SetBallType(s, ballType);
+        s.CurveOn = true;
+        s.CurveDir = x0 > 160 ? -1 : 1;
+        run.placeBall(x0, 420);
+        s.BallBody.setLinearVelocity(0, -850);
+        run.frames(2);  // the body takes the new position
+        const double start = s.Ball->x;
+        run.frames(24);  // 0.4 s: about 340 points up the court
+        return s.Ball->x - start;
+    };
+    EXPECT_NEAR(drift(0, 100), 0, 0.01) << "a normal ball flies straight";
+    const double left = drift(3, 100), right = drift(3, 220);
+    EXPECT_GT(left, 2.5);
+    EXPECT_LT(right, -2.5);
+    EXPECT_NEAR(left, -right, 0.1);
+}

@@ -63,7 +63,8 @@ TEST(ModeStart, MenuStartsResetTheMatchAndKeepTheChosenCharacter) {
             EXPECT_EQ(s.run->game->PlayerOne + s.run->game->PlayerTwo, 0);
         }
         EXPECT_EQ(eng::isAbsent(s.box().retrieve("Arcade")), c.scene == "arcade");
-        // Everything written is saved at once.
+        // Everything written is saved at once (on the writer thread, so wait for it).
+        ASSERT_TRUE(s.run->engine->store->flush());
         const auto saved = nlohmann::json::parse(std::ifstream(s.run->dir + "/scores.json"));
         EXPECT_EQ(saved["CharacterPlay"], s.number("CharacterPlay"));
         EXPECT_EQ(saved.contains("Arcade"), c.scene != "arcade");

@@ -18,7 +18,10 @@ struct BoxFixture {
     eng::Store store{dir, nullptr};
     eng::Box& box = store.box("scores");
     eng::Random random;
-    ~BoxFixture() { std::filesystem::remove_all(dir); }
+    ~BoxFixture() {
+        store.flush();  // the writer thread may still be writing into the dir
+        std::filesystem::remove_all(dir);
+    }
     std::vector<std::string> stage(int i) {
         return game::split(eng::asText(box.retrieve("Tournament" + std::to_string(i))), ",");
     }

@@ -1,4 +1,5 @@
 // Start-up: the defaults of the box "scores", one save, and the first scenes.
+#include <algorithm>
 #include <unistd.h>
 
 #include "shell/scene_registry.h"
@@ -63,6 +64,14 @@ TEST(StartUp, PrefilledBoxesFillOnlyGroupsWhoseTestKeyIsAbsent) {
          {{"ControlType", ""}, {"Soundtrack", 0}, {"Difficulty", 3}, {"MusicOn", false}, {"Roundtime", 1}}, {}},
         {"false and 0 count as present", {{"FirstTime", false}, {"MoveUp", 0}, {"ShowAds", false}},
          {{"FirstTime", false}, {"MoveUp", 0}, {"ShowAds", false}}, {"FirstGame", "MoveDown"}},
+        // A present but damaged value is not a first start: it alone gets its default back.
+        {"a damaged Character1 relocks nobody", {{"Character1", nullptr}, {"Character7", true}},
+         {{"Character1", true}, {"Character7", true}}, {"Character2", "Character3"}},
+        {"a damaged Difficulty keeps the rest of its group",
+         {{"Difficulty", nullptr}, {"MusicOn", false}, {"Roundtime", 3}, {"Soundtrack", 4}, {"ControlType", "x"}},
+         {{"Difficulty", 2}, {"MusicOn", false}, {"Roundtime", 3}, {"Soundtrack", 4}, {"ControlType", "x"}}, {}},
+        {"a damaged key without a default reads as absent", {{"Tournament", {1, 2}}, {"Coins", 55}},
+         {{"Coins", 55}}, {"Tournament"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,12 +89,35 @@ TEST(StartUp, PrefilledBoxesFillOnlyGroupsWhoseTestKeyIsAbsent) {
     }
 }
 
-TEST(StartUp, DamagedBoxStartsOnDefaults) {
-    const auto dir = shelltest::freshDir("damaged");
-    std::ofstream(dir + "/scores.json") << "{\"Coins\": 12, trailing garbage";
+TEST(StartUp, DamagedValuesAreNamedOnOneLineEach) {
+    const auto dir = shelltest::freshDir("values");
+    shelltest::writeBox(dir, {{"Character1", nullptr}, {"GameType", {{"a", 1}}}, {"Coins", 3}});
+    ::testing::internal::CaptureStderr();
     Running r(dir);
     r.start();
-    EXPECT_EQ(boxAsJson(r.game->scores()), firstLaunchBox());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("'Character1' held null; set back to its default true"), std::string::npos) << err;
+    EXPECT_NE(err.find("'GameType' held object; it reads as absent"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+}
+
+TEST(StartUp, DamagedBoxStartsFromItsBackupElseOnDefaults) {
+    auto previous = firstLaunchBox();
+    previous["Coins"] = 11;
+    previous["Character9"] = true;
+    for (const bool withBackup : {true, false}) {
+        const auto dir = shelltest::freshDir("damaged");
+        std::ofstream(dir + "/scores.json") << "{\"Coins\": 12, trailing garbage";
+        if (withBackup) std::ofstream(dir + "/scores.json.bak") << previous.dump();
+        ::testing::internal::CaptureStderr();
+        Running r(dir);
+        r.start();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(withBackup ? "started from the backup scores.json.bak" : "no usable backup"),
+                  std::string::npos) << err;
+        EXPECT_EQ(boxAsJson(r.game->scores()), withBackup ? previous : firstLaunchBox());
+    }
 }
 
 TEST(StartUp, LoaderWithoutTransitionThenMenuAt4000WhateverTheBackKeyDoes) {

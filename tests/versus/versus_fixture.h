@@ -48,7 +48,10 @@ struct VersusRun {
         frame();  // the scene is built on the first frame
         buildMs = engine.clock.now();
     }
-    ~VersusRun() { std::filesystem::remove_all(engine.options().dataDir); }
+    ~VersusRun() {
+        engine.store->flush();  // the writer thread may still be writing into the dir
+        std::filesystem::remove_all(engine.options().dataDir);
+    }
 
     versus::VersusState& s() {
         auto* st = versus::VersusStateOf(engine.scenes->current());
