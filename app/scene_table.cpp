@@ -1,7 +1,10 @@
 #include "app/scene_table.h"
 
+#include "frontend/arcade_scene.h"
 #include "frontend/menu_scene.h"
 #include "frontend/standin_scenes.h"
+#include "frontend/startnewt_scene.h"
+#include "frontend/tournament_scene.h"
 #include "match/match_scene.h"
 #include "versus/results_scene.h"
 #include "versus/versus_scene.h"
@@ -14,6 +17,9 @@ game::SceneTable GameScenes() {
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
     t["menu"] = [](game::Game& g) { return frontend::makeMenuScene(g); };
     t["continue"] = [](game::Game& g) { return frontend::makeResultsStandIn(g); };
+    t["arcade"] = [](game::Game& g) { return frontend::makeArcadeScene(g); };
+    t["tournament"] = [](game::Game& g) { return frontend::makeTournamentScene(g); };
+    t["startnewt"] = [](game::Game& g) { return frontend::makeStartNewTournamentScene(g); };
     t["game2"] = [](game::Game& g) { return versus::makeVersusScene(g, false); };
     t["game2x"] = [](game::Game& g) { return versus::makeVersusScene(g, true); };
     t["continue2"] = [](game::Game& g) { return versus::makeResultsScene(g); };

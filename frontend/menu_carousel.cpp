@@ -333,7 +333,7 @@ void BuildCarousel(MenuState& m) {
     c.CarouselRing = eng::newImage(panel, "images/back2.png", 160, 200, 170, 170);
     c.CarouselRing->name = "CarouselRing";
     eng::newImage(panel, "images/back.png", 160, 200, 140, 140);
-    c.rays = std::make_unique<game::TurningRays>(m.engine, panel, 160, 200, 170);
+    c.rays = std::make_unique<TurningRays>(m.engine, panel, 160, 200, 170);
     c.rays->image()->name = "CarouselRays";
 
     c.SlotStrip = eng::newGroup(panel);

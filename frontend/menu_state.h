@@ -24,7 +24,7 @@ struct CarouselState {
     std::shared_ptr<eng::Group> SlotStrip;
     std::shared_ptr<eng::Rect> SwipeArea, CarouselFlash;
     std::shared_ptr<eng::Image> CarouselRing, Padlock;
-    std::unique_ptr<::game::TurningRays> rays;
+    std::unique_ptr<TurningRays> rays;
     std::array<std::shared_ptr<eng::Image>, 3> UnlockButtons;  // 1 (200 coins) and 2 (2000 coins)
     std::shared_ptr<eng::Image> RandomImage, RandomShadow;
     std::shared_ptr<eng::EmbossedText> RandomLabel;

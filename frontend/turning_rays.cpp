@@ -1,6 +1,6 @@
 #include "frontend/turning_rays.h"
 
-namespace game {
+namespace frontend {
 
 TurningRays::TurningRays(eng::Engine& engine, eng::Group* parent, double x, double y, double size)
     : world_(std::make_unique<eng::PhysicsWorld>(engine)) {
@@ -18,4 +18,4 @@ TurningRays::TurningRays(eng::Engine& engine, eng::Group* parent, double x, doub
     world_->addBody(image_, def).setAngularVelocity(80);
 }
 
-}  // namespace game
+}  // namespace frontend

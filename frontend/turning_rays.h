@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/physics.h"
 
-namespace game {
+namespace frontend {
 
 class TurningRays {
 public:
@@ -19,4 +19,4 @@ private:
     std::shared_ptr<eng::Image> image_;
 };
 
-}  // namespace game
+}  // namespace frontend

@@ -2,9 +2,7 @@
 
 namespace game {
 
-eng::ImageSheet DanceSheet(int character) {
-    return {"images/dance" + std::to_string(character) + ".png", 400, 260, 9};
-}
+eng::ImageSheet DanceSheet(int character) { return {"images/dance" + std::to_string(character) + ".png", 400, 260, 9}; }
 
 const std::vector<eng::Sequence>& DanceSequences() {
     static const std::vector<eng::Sequence> sequences{

@@ -49,16 +49,17 @@ void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const st
         std::fprintf(stderr, "skelvane: no scene named \"%s\"; starting with \"loader\"\n", first.c_str());
         first = "loader";
     }
-    // Entered directly, a match starts as the menu's single-match button would start it.
-    if (first == "game" || first == "gamex") {
-        ChoosePlayCharacter(game);  // as the menu does when it is built
-        StartSingleMatch(game);
-    }
-    // And a two-player game as the menu's two-player button would.
-    if (first == "game2" || first == "game2x") {
-        ChoosePlayCharacter(game);
-        StartTwoPlayerMatch(game);
-    }
+    // Entered directly, a mode starts as the menu's mode button would start it, from a menu that
+    // has chosen the player's character when it was built.
+    const bool single = first == "game" || first == "gamex";
+    const bool twoPlayer = first == "game2" || first == "game2x";
+    const bool arcade = first == "arcade", tournament = first == "tournament";
+    if (single || twoPlayer || arcade || tournament) ChoosePlayCharacter(game);
+    if (single) StartSingleMatch(game);
+    if (twoPlayer) StartTwoPlayerMatch(game);
+    if (arcade || tournament) ResetMatch(game);
+    if (arcade) OpenArcade(game);          // a fresh ladder
+    if (tournament) OpenTournament(game);  // the stored tournament stays
     engine.scenes->gotoScene(first, eng::Transition::None);
 }
 

@@ -160,7 +160,7 @@ const std::vector<Row>& table() {
          {"ROUND OF 16", "HUITIÈMES DE FINALE", "ACHTELFINALE", "OCTAVOS DE FINAL", "OTTAVI DI FINALE", "1/8 финала",
           "OITAVOS DE FINAL", "ACHTSTE FINALE", "ベスト16", "十六強", "十六强", "BABAK 16 BESAR"}},
         {"QF",
-         {"QUARTER-FINALS", "QUARTS DE FINALE", "VIERTELFINALE", "CUARTOS DE FINAL", "QUARTI DI FINALE",
+         {"QUARTER FINALS", "QUARTS DE FINALE", "VIERTELFINALE", "CUARTOS DE FINAL", "QUARTI DI FINALE",
           "Четвертьфинал", "QUARTOS DE FINAL", "KWARTFINALE", "準々決勝", "八強", "八强", "PEREMPAT FINAL"}},
         {"SF",
          {"SEMI-FINALS", "DEMI-FINALES", "HALBFINALE", "SEMIFINALES", "SEMIFINALI", "Полуфинал", "MEIAS-FINAIS",

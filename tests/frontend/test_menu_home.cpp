@@ -53,8 +53,14 @@ TEST(MenuModes, EachModeButtonEntersItsSceneWithItsStoreWrites) {
         EXPECT_EQ(m.box().retrieve("FirstGame"), eng::Value(false));
         EXPECT_EQ(eng::asText(m.box().retrieve("GameType")), c.single ? "Single" : "") << c.scene;
         EXPECT_EQ(m.of("fade").size(), c.fades ? 1u : 0u) << c.scene;
-        EXPECT_EQ(eng::isAbsent(m.box().retrieve("Arcade")), c.scene == "arcade");
-        EXPECT_EQ(m.number("Tournament"), 2);
+        // What the menu saved as it left (the ladder and the bracket build their records after).
+        nlohmann::json saved;
+        for (const auto& e : m.events) {
+            if (e.value("ev", "") == "scene" && e.value("name", "") == c.scene) break;
+            if (e.value("ev", "") == "save" && e.value("box", "") == "scores") saved = e["data"];
+        }
+        EXPECT_EQ(saved.contains("Arcade"), c.scene != "arcade") << c.scene;
+        EXPECT_EQ(saved.value("Tournament", 0), 2) << c.scene;
     }
 }
 
