@@ -1,8 +1,8 @@
 #include "app/scene_table.h"
 
 #include "frontend/arcade_scene.h"
+#include "frontend/menu_scene.h"
 #include "frontend/results_scene.h"
-#include "frontend/standin_scenes.h"
 #include "frontend/startnewt_scene.h"
 #include "frontend/tournament_scene.h"
 #include "match/match_scene.h"
@@ -18,7 +18,7 @@ game::SceneTable GameScenes() {
     t["gamex"] = [](game::Game& g) { return match::makeMatchScene(g, true); };
     t["gametutorial"] = [](game::Game& g) { return tutorial::makePracticeScene(g, false); };
     t["gametutorialx"] = [](game::Game& g) { return tutorial::makePracticeScene(g, true); };
-    t["menu"] = [](game::Game& g) { return frontend::makeMenuStandIn(g); };
+    t["menu"] = [](game::Game& g) { return frontend::makeMenuScene(g); };
     t["continue"] = [](game::Game& g) { return frontend::makeResultsScene(g); };
     t["arcade"] = [](game::Game& g) { return frontend::makeArcadeScene(g); };
     t["tournament"] = [](game::Game& g) { return frontend::makeTournamentScene(g); };

@@ -34,6 +34,8 @@ public:
     std::shared_ptr<eng::Group> create() override {
         auto root = eng::newGroup();
         showAds_ = eng::asBool(game_.scores().retrieve("ShowAds"));
+        // The page has no banner: the launch's first banner must not show itself here either.
+        game_.AllowInitAd = false;
         HideAds(game_);
 
         auto background = eng::newRect(root.get(), 160, 240, 800, 600);

@@ -22,8 +22,9 @@ namespace {
 constexpr double kRunMs = 150000;  // two and a half virtual minutes a run
 constexpr int kSeedsPerScene = 5;
 
-// Screens whose whole surface is their button today (the menu stand-in).
-const std::set<std::string> kTapAnywhere = {"menu"};
+// Screens whose whole surface is their button. None today: every screen leaves by its buttons, so
+// the check below only guards a screen that is added as one.
+const std::set<std::string> kTapAnywhere = {};
 
 struct Script {
     std::string text;
@@ -104,7 +105,7 @@ class Soak : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Soak, RandomInputBreaksNothing) {
     const std::string scene = GetParam();
-    int checked = 0;  // taps whose leaving was checked
+    int reachedMenu = 0;  // runs that came to the menu
     for (uint32_t seed = 1; seed <= kSeedsPerScene; ++seed) {
         SCOPED_TRACE(scene + " seed " + std::to_string(seed));
         const fs::path dir =
@@ -138,12 +139,12 @@ TEST_P(Soak, RandomInputBreaksNothing) {
             const auto j = nlohmann::json::parse(line);
             if (j["ev"] == "scene") scenes.emplace_back(j["t"].get<double>(), j["name"].get<std::string>());
         }
+        for (const auto& [t, name] : scenes) reachedMenu += name == "menu";
         for (double tap : script.cleanTaps) {
             size_t i = 0;
             while (i + 1 < scenes.size() && scenes[i + 1].first <= tap) ++i;
             if (scenes.empty() || scenes[i].first > tap || !kTapAnywhere.count(scenes[i].second)) continue;
             if (tap - scenes[i].first < 1000) continue;  // still fading in, or a change already asked for
-            ++checked;
             ASSERT_LT(i + 1, scenes.size()) << "a tap at " << tap << " ms on " << scenes[i].second << " led nowhere";
             EXPECT_LE(scenes[i + 1].first - tap, 3000) << "a tap at " << tap << " ms on " << scenes[i].second;
         }
@@ -153,10 +154,9 @@ TEST_P(Soak, RandomInputBreaksNothing) {
         }
         fs::remove_all(dir);
     }
-    // The results screen leaves only by its buttons, so a run now rarely meets a clean tap on a
-    // tap-to-leave screen (the menu, seconds after the splash, before fingers are left down); the
-    // taps that were met have been checked above.
-    (void)checked;
+    if (scene == "loader") {
+        EXPECT_GT(reachedMenu, 0) << "the splash leads to the menu, which takes the random input too";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachStart, Soak,

@@ -108,8 +108,10 @@ TEST(HeadlessRun, MoreGamesPageThatCannotLoadShowsItsMessageAndLeavesOnce) {
     const auto closes = r.of("web.close");
     ASSERT_FALSE(closes.empty());
     EXPECT_EQ(closes[0]["reason"], "listener");  // the page reported its error
+    // The page shows the banner once as it closes; the menu then asks for its own.
+    const double menuAt = r.of("scene").at(1)["t"];
     int banners = 0;
     for (const auto& s : r.of("ads.show"))
-        if (s["kind"] == "banner" && s["t"].get<double>() > 1000) ++banners;
+        if (s["kind"] == "banner" && s["t"].get<double>() > 1000 && s["t"].get<double>() < menuAt) ++banners;
     EXPECT_EQ(banners, 1);
 }

@@ -113,3 +113,12 @@ TEST(MoreGames, BackKeyDuringTheIncomingCrossFadeStillReachesTheMenu) {
     r.runMs(1000);
     EXPECT_EQ(r.scenesEntered(), (std::vector<std::string>{"menu", "more", "menu"}));
 }
+
+TEST(MoreGames, TheLaunchsFirstBannerNeverShowsOnThePage) {
+    Running r(shelltest::freshDir("more_banner"));
+    r.start("more");  // the banner finishes loading once the page is up
+    r.runMs(200);
+    ASSERT_TRUE(r.engine->services->ads().isLoaded("banner"));
+    EXPECT_FALSE(r.engine->services->ads().bannerVisible());
+    EXPECT_FALSE(r.game->AllowInitAd);
+}

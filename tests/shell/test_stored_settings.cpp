@@ -84,15 +84,25 @@ TEST(StoredSettings, WholeGamesPlayOnBoxesOfBadValues) {
         for (const Bad& b : kBadValues) {
             SCOPED_TRACE(std::string(b.json) + " " + gameType);
             const auto dir = shelltest::freshDir("bad");
-            std::string text = "{\"ControlType\": " + std::string(b.json) + ", \"GameType\": " + gameType;
+            // Played before, so Play opens the game modes.
+            std::string text = "{\"FirstTime\": false, \"ControlType\": " + std::string(b.json) +
+                               ", \"GameType\": " + gameType;
             for (const std::string& key : game::RangedKeys()) text += ", \"" + key + "\": " + b.json;
             std::ofstream(dir + "/scores.json") << text << "}";
             Running r(dir);
             r.start();
             r.runUntilMs(4500);
-            r.engine->input.queueTouch(1, eng::TouchPhase::Began, 160, 300);
-            r.engine->input.queueTouch(1, eng::TouchPhase::Ended, 160, 300);
-            r.runMs(600);
+            for (double y : {290.0, 140.0}) {  // Play, then the single match
+                r.engine->input.queueTouch(1, eng::TouchPhase::Began, 160, y);
+                r.engine->input.queueTouch(1, eng::TouchPhase::Ended, 160, y);
+                r.runMs(1100);
+            }
+            if (eng::asBool(r.game->scores().retrieve("FirstTime"))) {
+                // Not even JSON: the game started on an empty box, as at a first launch, and Play
+                // went into the practice course.
+                EXPECT_EQ(r.engine->scenes->currentName(), "gametutorial");
+                continue;
+            }
             ASSERT_EQ(r.engine->scenes->currentName(), "game");
             for (int serve = 0; serve < 5; ++serve) ServeGesture(r);
             EXPECT_FALSE(r.of("match.play").empty());
