@@ -29,7 +29,9 @@ TEST(MenuServices, EveryBuildStartsSignsInAndSubmitsTheWins) {
         m.engine->scenes->gotoScene("menu", eng::Transition::None);
         m.runMs(200);
         EXPECT_EQ(m.of("gs.init").size(), 2u);
-        if (c.logins) EXPECT_EQ(m.of("gs.submit").back()["score"], 8);
+        if (c.logins) {
+            EXPECT_EQ(m.of("gs.submit").back()["score"], 8);
+        }
         EXPECT_EQ(m.engine->services->gameServices().isConnected(), c.connected);
     }
 }
