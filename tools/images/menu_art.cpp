@@ -65,29 +65,30 @@ void makerLogo(cairo_t* cr, const Job& job) {
     cairo_restore(cr);
 }
 
-// The game's title on the home screen.
+// The game's title on the home screen. The image is shown wider than the canvas, so the word,
+// the swoosh and the ball keep to the middle four fifths that stay on screen.
 void gameTitle(cairo_t* cr, const Job& job) {
     double W = job.w(), H = job.h();
     // Swoosh behind the word.
-    cairo_move_to(cr, W * 0.05, H * 0.72);
-    cairo_curve_to(cr, W * 0.3, H * 0.95, W * 0.7, H * 0.95, W * 0.95, H * 0.6);
-    cairo_curve_to(cr, W * 0.7, H * 0.82, W * 0.3, H * 0.82, W * 0.05, H * 0.72);
+    cairo_move_to(cr, W * 0.13, H * 0.72);
+    cairo_curve_to(cr, W * 0.34, H * 0.95, W * 0.66, H * 0.95, W * 0.87, H * 0.6);
+    cairo_curve_to(cr, W * 0.66, H * 0.82, W * 0.34, H * 0.82, W * 0.13, H * 0.72);
     setColor(cr, Rgb::hex(0xFF9A1F));
     cairo_fill(cr);
     // Letters, each bouncing a little off the baseline.
     const std::string word = "SKELVANE";
     const Rgb colors[] = {Rgb::hex(0xFFE14D), Rgb::hex(0xFFFFFF)};
-    double step = W * 0.86 / word.size();
+    double step = W * 0.7 / word.size();
     for (size_t i = 0; i < word.size(); ++i) {
-        double x = W * 0.07 + i * step;
+        double x = W * 0.15 + i * step;
         double lift = std::sin(i * 1.3) * H * 0.05;
         cairo_save(cr);
         cairo_translate(cr, x + step / 2, H * 0.42 + lift);
         cairo_rotate(cr, std::sin(i * 2.1) * 0.08);
-        drawText(cr, std::string(1, word[i]), -step * 0.7, -H * 0.35, step * 1.4, H * 0.7, logoStyle(H * 0.5, colors[i % 2]));
+        drawText(cr, std::string(1, word[i]), -step * 0.7, -H * 0.35, step * 1.4, H * 0.7, logoStyle(H * 0.42, colors[i % 2]));
         cairo_restore(cr);
     }
-    tennisBall(cr, W * 0.93, H * 0.2, H * 0.12);
+    tennisBall(cr, W * 0.85, H * 0.16, H * 0.1);
     TextStyle sub = logoStyle(H * 0.13, Rgb(1, 1, 1));
     sub.outlineWidth = H * 0.018;
     drawText(cr, "TENNIS", W * 0.35, H * 0.76, W * 0.3, H * 0.2, sub);
