@@ -59,7 +59,7 @@ void ChannelAudio::play(const Sound& s, PlayOptions o) {
     const int loops = o.loops < 0 ? -1 : o.loops;
     nlohmann::json f{{"ch", ch}, {"file", s->file}, {"loops", loops}};
     if (o.fadeIn > 0) f["fadeIn"] = jsonNumber(o.fadeIn);
-    trace_.emit("sound", std::move(f));
+    trace_.emitJson("sound", f);
     ch_[ch].file = s->file;
     devicePlay(ch, s, loops, std::max(0.0, o.fadeIn), ch_[ch].volume);
 }
@@ -72,7 +72,7 @@ nlohmann::json ChannelAudio::channelEvent(int channel) const {
 
 void ChannelAudio::stop(int channel) {
     if (channel != 0 && !valid(channel)) return;
-    trace_.emit("stop", channelEvent(channel));
+    trace_.emitJson("stop", channelEvent(channel));
     for (int ch = 1; ch <= kChannels; ++ch) {
         if (channel != 0 && ch != channel) continue;
         // A stop during a fade finishes its lowering: the volume stays at 0.
@@ -88,7 +88,7 @@ void ChannelAudio::fadeOut(int channel, double ms) {
     if (channel != 0 && !valid(channel)) return;
     auto fade = channelEvent(channel);
     fade["time"] = jsonNumber(ms);
-    trace_.emit("fade", std::move(fade));
+    trace_.emitJson("fade", fade);
     const double t = now();
     for (int ch = 1; ch <= kChannels; ++ch) {
         if (channel != 0 && ch != channel) continue;
@@ -110,7 +110,7 @@ void ChannelAudio::setVolume(int channel, double v) {
     v = std::clamp(v, 0.0, 1.0);
     auto volume = channelEvent(channel);
     volume["volume"] = jsonNumber(v);
-    trace_.emit("volume", std::move(volume));
+    trace_.emitJson("volume", volume);
     for (int ch = 1; ch <= kChannels; ++ch) {
         if (channel != 0 && ch != channel) continue;
         ch_[ch].fade.reset();

@@ -209,7 +209,7 @@ bool Box::save() {
     // The state being replaced becomes the backup; a save of the same state keeps the older one.
     SaveJob job{path_, text, onDisk_ != text ? onDisk_ : std::string()};
     onDisk_ = std::move(text);
-    if (trace_) trace_->emit("save", {{"box", name_}, {"data", j}});
+    if (trace_) trace_->emitJson("save", {{"box", name_}, {"data", j}});
     writer_->enqueue(std::move(job));
     return true;
 }

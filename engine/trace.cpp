@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -21,7 +22,15 @@ bool Trace::open(const std::string& path) {
     return file_ != nullptr;
 }
 
-void Trace::emit(const std::string& kind, nlohmann::json fields) {
+void Trace::emit(const std::string& kind, const TraceFields& fields) {
+    if (!enabled()) return;
+    nlohmann::json object = nlohmann::json::object();
+    for (const TraceField& f : fields)
+        std::visit([&](const auto& v) { object.emplace(f.key, v); }, f.value.data());
+    emitJson(kind, object);
+}
+
+void Trace::emitJson(const std::string& kind, const nlohmann::json& fields) {
     if (!enabled()) return;
     // Frame times are sums of 1000/60: round to the microsecond so frame 240 reads 4000.
     const double now = now_ ? std::round(now_() * 1000.0) / 1000.0 : 0.0;

@@ -1,14 +1,53 @@
 #pragma once
 // The observable-event trace: JSON lines, each with "t" (ms of the virtual clock) and "ev".
+#include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <initializer_list>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace eng {
 
 // A number for the trace and the store files: whole values print without a fraction (4000, not 4000.0).
 nlohmann::json jsonNumber(double v);
+
+// One field of a traced event: a flag, a number or a text. Integers stay integers and doubles
+// doubles, so a field prints as JSON would print the value it was given. Its own small type, so
+// the game's many event sites need no JSON library.
+class TraceValue {
+public:
+    using Data = std::variant<bool, std::int64_t, std::uint64_t, double, std::string>;
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    TraceValue(T v) : data_(convert(v)) {}
+    TraceValue(std::string s) : data_(std::move(s)) {}
+    TraceValue(const char* s) : data_(std::string(s)) {}
+    TraceValue(std::string_view s) : data_(std::string(s)) {}
+    const Data& data() const { return data_; }
+
+private:
+    template <class T>
+    static Data convert(T v) {
+        if constexpr (std::is_same_v<T, bool>) return v;
+        else if constexpr (std::is_floating_point_v<T>) return static_cast<double>(v);
+        else if constexpr (std::is_signed_v<T>) return static_cast<std::int64_t>(v);
+        else return static_cast<std::uint64_t>(v);
+    }
+    Data data_;
+};
+
+struct TraceField {
+    std::string key;
+    TraceValue value;
+};
+// Written in key order, as a JSON object holds them.
+using TraceFields = std::vector<TraceField>;
 
 class Trace {
 public:
@@ -18,7 +57,9 @@ public:
     void setClock(std::function<double()> now) { now_ = std::move(now); }
     bool enabled() const { return file_ != nullptr || observer; }
     // Writes {"t":..,"ev":kind, ...fields}.
-    void emit(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
+    void emit(const std::string& kind, const TraceFields& fields = {});
+    // The same with any JSON object as the fields (lists, nested objects); needs <nlohmann/json.hpp>.
+    void emitJson(const std::string& kind, const nlohmann::json& fields);
     std::function<void(const nlohmann::json&)> observer;  // tests watch events here
 
 private:
