@@ -57,7 +57,7 @@ std::string Hub::option(const std::string& name, const std::string& fallback) co
 
 double Hub::now() const { return engine.clock.now(); }
 
-void Hub::trace(const std::string& kind, const nlohmann::json& fields) { engine.trace.emitJson(kind, fields); }
+void Hub::trace(const std::string& kind, const TraceFields& fields) { engine.trace.emit(kind, fields); }
 
 Group* Hub::overlay() const { return engine.overlay.get(); }
 

@@ -56,9 +56,9 @@ public:
         } else {
             std::fprintf(stderr, "skelvane: ads: cannot show an ad of kind \"%s\"\n", kind.c_str());
         }
-        nlohmann::json f{{"kind", kind}, {"shown", shown}};
-        if (kind == "banner") f["y"] = params.y;
-        hub_.trace("ads.show", std::move(f));
+        TraceFields f{{"kind", kind}, {"shown", shown}};
+        if (kind == "banner") f.push_back({"y", params.y});
+        hub_.trace("ads.show", f);
         if (shown) send({"displayed", kind, false, ""});
     }
 
@@ -109,9 +109,9 @@ private:
         hub_.post([this, e] { deliver(e); });
     }
     void deliver(const AdEvent& e) {
-        nlohmann::json f{{"phase", e.phase}, {"type", e.type}, {"isError", e.isError}};
-        if (e.isError) f["response"] = e.response;
-        hub_.trace("ads.event", std::move(f));
+        TraceFields f{{"phase", e.phase}, {"type", e.type}, {"isError", e.isError}};
+        if (e.isError) f.push_back({"response", e.response});
+        hub_.trace("ads.event", f);
         if (listener_) listener_->call(e);
     }
 

@@ -80,9 +80,9 @@ private:
         GameServicesEvent e{name, !error.empty(), error};
         hub_.post([this, cb, e, first] {
             if (first) first();
-            nlohmann::json f{{"name", e.name}, {"isError", e.isError}};
-            if (e.isError) f["errorMessage"] = e.errorMessage;
-            hub_.trace("gs.event", std::move(f));
+            TraceFields f{{"name", e.name}, {"isError", e.isError}};
+            if (e.isError) f.push_back({"errorMessage", e.errorMessage});
+            hub_.trace("gs.event", f);
             cb->call(e);
         });
         return handleOf(cb);

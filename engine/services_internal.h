@@ -4,13 +4,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/display.h"
 #include "engine/services.h"
+#include "engine/trace.h"
 
 namespace eng {
 
@@ -48,7 +48,7 @@ public:
     // --service NAME=VALUE, or fallback when not given.
     std::string option(const std::string& name, const std::string& fallback) const;
     double now() const;
-    void trace(const std::string& kind, const nlohmann::json& fields = nlohmann::json::object());
+    void trace(const std::string& kind, const TraceFields& fields = {});
     // Runs fn at the next update, never now.
     void post(std::function<void()> fn) { queue_.push_back(std::move(fn)); }
     void deliver();  // what was posted before this call; anything it posts waits for the next one

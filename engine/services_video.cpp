@@ -64,10 +64,10 @@ private:
     }
     void send(VideoEvent e) {
         hub_.post([this, e] {
-            nlohmann::json f{{"type", e.type}, {"isError", e.isError}};
-            if (e.type == "adView") f["completed"] = e.completed;
-            if (e.isError) f["response"] = e.response;
-            hub_.trace("video.event", std::move(f));
+            TraceFields f{{"type", e.type}, {"isError", e.isError}};
+            if (e.type == "adView") f.push_back({"completed", e.completed});
+            if (e.isError) f.push_back({"response", e.response});
+            hub_.trace("video.event", f);
             if (listener_) listener_->call(e);
         });
     }

@@ -80,12 +80,12 @@ public:
         hub_.post([this, e, serial] {
             if (!page_ || serial != serial_) return;  // closed or replaced meanwhile
             page_->posted = false;
-            nlohmann::json f{{"url", e.url}};
+            TraceFields f{{"url", e.url}};
             if (e.errorCode) {
-                f["errorCode"] = e.errorCode;
-                f["errorMessage"] = e.errorMessage;
+                f.push_back({"errorCode", e.errorCode});
+                f.push_back({"errorMessage", e.errorMessage});
             }
-            hub_.trace("web.event", std::move(f));
+            hub_.trace("web.event", f);
             auto cb = page_->listener;
             const bool goOn = cb->call(e);
             if (!goOn && page_ && serial == serial_) closePage("listener");

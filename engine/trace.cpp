@@ -7,10 +7,18 @@
 
 namespace eng {
 
-nlohmann::json jsonNumber(double v) {
+namespace {
+nlohmann::json toJson(const TraceValue& v) {
+    return std::visit([](const auto& x) { return nlohmann::json(x); }, v.data());
+}
+}  // namespace
+
+TraceValue TraceValue::number(double v) {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15) return static_cast<int64_t>(v);
     return v;
 }
+
+nlohmann::json jsonNumber(double v) { return toJson(TraceValue::number(v)); }
 
 Trace::~Trace() {
     if (file_) std::fclose(file_);
@@ -25,8 +33,7 @@ bool Trace::open(const std::string& path) {
 void Trace::emit(const std::string& kind, const TraceFields& fields) {
     if (!enabled()) return;
     nlohmann::json object = nlohmann::json::object();
-    for (const TraceField& f : fields)
-        std::visit([&](const auto& v) { object.emplace(f.key, v); }, f.value.data());
+    for (const TraceField& f : fields) object.emplace(f.key, toJson(f.value));
     emitJson(kind, object);
 }
 

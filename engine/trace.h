@@ -17,18 +17,21 @@ namespace eng {
 // A number for the trace and the store files: whole values print without a fraction (4000, not 4000.0).
 nlohmann::json jsonNumber(double v);
 
-// One field of a traced event: a flag, a number or a text. Integers stay integers and doubles
-// doubles, so a field prints as JSON would print the value it was given. Its own small type, so
-// the game's many event sites need no JSON library.
+// One field of a traced event: a flag, a number, a text or a list of texts. Integers stay
+// integers and doubles doubles, so a field prints as JSON would print the value it was given. Its
+// own small type, so the game's many event sites need no JSON library.
 class TraceValue {
 public:
-    using Data = std::variant<bool, std::int64_t, std::uint64_t, double, std::string>;
+    using Data = std::variant<bool, std::int64_t, std::uint64_t, double, std::string, std::vector<std::string>>;
     template <class T>
         requires std::is_arithmetic_v<T>
     TraceValue(T v) : data_(convert(v)) {}
     TraceValue(std::string s) : data_(std::move(s)) {}
     TraceValue(const char* s) : data_(std::string(s)) {}
     TraceValue(std::string_view s) : data_(std::string(s)) {}
+    TraceValue(std::vector<std::string> texts) : data_(std::move(texts)) {}
+    // A number printed as jsonNumber prints it: whole values without a fraction.
+    static TraceValue number(double v);
     const Data& data() const { return data_; }
 
 private:
