@@ -37,6 +37,23 @@ inline std::vector<std::string> sceneNames(const std::vector<nlohmann::json>& tr
     for (const auto& e : eventsOf(trace, "scene")) out.push_back(e.value("name", ""));
     return out;
 }
+// The sound lines of one channel, in order.
+inline std::vector<nlohmann::json> soundsOn(const std::vector<nlohmann::json>& trace, int ch) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : eventsOf(trace, "sound"))
+        if (e.value("ch", 0) == ch) out.push_back(e);
+    return out;
+}
+
+// The first object of that name in the tree below root, root included, depth first; or null.
+inline eng::DisplayObject* findNamed(eng::DisplayObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    if (auto* g = dynamic_cast<eng::Group*>(root))
+        for (const auto& c : g->children())
+            if (auto* hit = findNamed(c.get(), name)) return hit;
+    return nullptr;
+}
 
 struct Running {
     explicit Running(const std::string& dataDir, std::map<std::string, std::string> services = {},
