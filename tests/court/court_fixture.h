@@ -82,11 +82,7 @@ struct CourtRun {
     // Sound events on a channel, in order.
     std::vector<nlohmann::json> sounds(int ch) const { return shelltest::soundsOn(events, ch); }
     // The files they played.
-    std::vector<std::string> files(int ch) const {
-        std::vector<std::string> out;
-        for (const auto& e : sounds(ch)) out.push_back(e["file"]);
-        return out;
-    }
+    std::vector<std::string> files(int ch) const { return shelltest::filesOn(events, ch); }
     void clearEvents() { events.clear(); }
     // The object of the current scene's view with this name, or null.
     eng::DisplayObject* find(const std::string& name) { return shelltest::findNamed(game.rootGroup.get(), name); }

@@ -17,6 +17,7 @@
 #include "engine/services.h"
 #include "shell/game.h"
 #include "shell/startup.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace resultstest {
 
@@ -147,24 +148,10 @@ struct ResultsRun {
         return o && o->visibleInTree() && o->effectiveAlpha() > 0.01;
     }
 
-    std::vector<json> of(const std::string& ev) const {
-        std::vector<json> out;
-        for (const auto& e : events)
-            if (e.value("ev", "") == ev) out.push_back(e);
-        return out;
-    }
-    std::vector<std::string> scenes() const {
-        std::vector<std::string> out;
-        for (const auto& e : of("scene")) out.push_back(e.value("name", ""));
-        return out;
-    }
+    std::vector<json> of(const std::string& ev) const { return shelltest::eventsOf(events, ev); }
+    std::vector<std::string> scenes() const { return shelltest::sceneNames(events); }
     // Files played on a channel, in order.
-    std::vector<std::string> played(int ch) const {
-        std::vector<std::string> out;
-        for (const auto& e : of("sound"))
-            if (e.value("ch", 0) == ch) out.push_back(e.value("file", ""));
-        return out;
-    }
+    std::vector<std::string> played(int ch) const { return shelltest::filesOn(events, ch); }
     bool stopped(int ch) const {
         for (const auto& e : of("stop"))
             if (e.value("ch", 0) == ch) return true;

@@ -44,6 +44,12 @@ inline std::vector<nlohmann::json> soundsOn(const std::vector<nlohmann::json>& t
         if (e.value("ch", 0) == ch) out.push_back(e);
     return out;
 }
+// The files they played.
+inline std::vector<std::string> filesOn(const std::vector<nlohmann::json>& trace, int ch) {
+    std::vector<std::string> out;
+    for (const auto& e : soundsOn(trace, ch)) out.push_back(e.value("file", ""));
+    return out;
+}
 
 // The first object of that name in the tree below root, root included, depth first; or null.
 inline eng::DisplayObject* findNamed(eng::DisplayObject* root, const std::string& name) {
