@@ -1,7 +1,7 @@
 #pragma once
-// The frame the court scenes share: the settings they read, their groups and touch pads, the white
-// fade-in, the intro's umpire call and zooms, the match music, the whistle, the shared steps of a
-// frame, the ball's contacts, and the teardown of what the scene holds.
+// The frame the court scenes share: how their builds open and end, their touch pads, the intro's
+// umpire call and zooms, the match music, the whistle, the shared steps of a frame, the ball's
+// contacts, and the teardown of what the scene holds.
 #include <functional>
 #include <memory>
 

@@ -13,7 +13,8 @@ struct VersusRun : courttest::CourtRun<versus::VersusState, versus::VersusStateO
         : VersusRun(std::string(contactHit ? "game2x" : "game2"), std::move(prepare)) {}
     VersusRun(const char* first, std::function<void(game::Game&)> prepare)
         : VersusRun(std::string(first), std::move(prepare)) {}
-    VersusRun(const std::string& first, std::function<void(game::Game&)> prepare) : CourtRun(first, 11, std::move(prepare)) {}
+    VersusRun(const std::string& first, std::function<void(game::Game&)> prepare)
+        : CourtRun(first, 11, std::move(prepare)) {}
 
     void tap(double x, double y, int id = 1) {
         engine.input.queueTouch(id, eng::TouchPhase::Began, x, y);
