@@ -89,6 +89,12 @@ void WhistleAndZoomToPlay(CourtState& s, std::function<void()> done) {
     s.CameraTweens[2] = s.tween(s.CourtGroup, p);
 }
 
+void RewindMatchMusic(CourtState& s) {
+    if (s.game.Round != 1) return;
+    // A track index that names no track (music off in the menu) has nothing to rewind.
+    if (auto track = game::MatchTrack(s.game, s.game.myMusic)) s.engine.audio->rewind(track);
+}
+
 void StartMatchMusic(CourtState& s) {
     if (!s.MusicOn) return;
     auto& audio = *s.engine.audio;

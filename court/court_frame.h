@@ -39,6 +39,9 @@ void PlayWhistle(CourtState& s);
 void AnnounceRoundZoom(CourtState& s, std::function<void()> done);
 void WhistleAndZoomToPlay(CourtState& s, std::function<void()> done);
 
+// A match's first game plays the match track from its start; the later ones go on where it is.
+void RewindMatchMusic(CourtState& s);
+
 // The match track `myMusic` on channel 1 at full volume while music is on. Between the games of a
 // match the results screen leaves it running, and it goes on.
 void StartMatchMusic(CourtState& s);

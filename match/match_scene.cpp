@@ -83,9 +83,7 @@ void BuildMatch(MatchState& s) {
 
     court::SetCamera(s, 0.5);
 
-    if (g.Round == 1) {
-        if (auto track = game::MatchTrack(g, g.myMusic)) s.engine.audio->rewind(track);
-    }
+    court::RewindMatchMusic(s);
     s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); }));
 
     court::FinishCourt(s);

@@ -72,10 +72,7 @@ void BuildVersus(VersusState& s) {
         StartIntro(s);
         StartFrames(s);
     }
-    if (g.Round == 1) {
-        // A track index that names no track (music off in the menu) has nothing to rewind.
-        if (auto track = game::MatchTrack(g, g.myMusic)) s.engine.audio->rewind(track);
-    }
+    court::RewindMatchMusic(s);
     court::FinishCourt(s);
     g.backFunc = [] {};  // the back key does nothing during a game
 
