@@ -54,13 +54,8 @@ struct Screen : shelltest::Running {
         engine->input.queueTouch(id, phase, x, y);
         engine->frame();
     }
-    // A finger down and up on one spot, then a frame.
-    void tap(double x, double y) {
-        engine->input.queueTouch(1, eng::TouchPhase::Began, x, y);
-        engine->input.queueTouch(1, eng::TouchPhase::Ended, x, y);
-        engine->frame();
-    }
-    // The same on the object's centre.
+    void tap(double x, double y) { shelltest::tapOneFrame(*engine, x, y); }
+    // A tap on the object's centre.
     void press(const std::string& name) {
         const eng::Point c = one(name).localToContent(0, 0);
         tap(c.x, c.y);

@@ -111,12 +111,7 @@ struct ResultsRun {
     void runUntil(double ms) {
         while (engine->clock.now() < buildMs + ms - 1e-6) engine->frame();
     }
-    // A finger down and up on one spot of the screen, handled on the next frame.
-    void press(double x, double y) {
-        engine->input.queueTouch(1, eng::TouchPhase::Began, x, y);
-        engine->input.queueTouch(1, eng::TouchPhase::Ended, x, y);
-        engine->frame();
-    }
+    void press(double x, double y) { shelltest::tapOneFrame(*engine, x, y); }
     void pressContinue() { press(200, 445); }
     void pressRightButton() { press(255, 190); }  // the gift or the unlock button
     void pressReplay() { press(65, 190); }

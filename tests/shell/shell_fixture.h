@@ -61,6 +61,13 @@ inline eng::DisplayObject* findNamed(eng::DisplayObject* root, const std::string
     return nullptr;
 }
 
+// A finger down and up on one spot, both handled on the next frame, which runs.
+inline void tapOneFrame(eng::Engine& engine, double x, double y, int id = 1) {
+    engine.input.queueTouch(id, eng::TouchPhase::Began, x, y);
+    engine.input.queueTouch(id, eng::TouchPhase::Ended, x, y);
+    engine.frame();
+}
+
 struct Running {
     explicit Running(const std::string& dataDir, std::map<std::string, std::string> services = {},
                      uint64_t seed = 7)

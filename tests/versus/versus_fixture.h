@@ -16,11 +16,7 @@ struct VersusRun : courttest::CourtRun<versus::VersusState, versus::VersusStateO
     VersusRun(const std::string& first, std::function<void(game::Game&)> prepare)
         : CourtRun(first, 11, std::move(prepare)) {}
 
-    void tap(double x, double y, int id = 1) {
-        engine.input.queueTouch(id, eng::TouchPhase::Began, x, y);
-        engine.input.queueTouch(id, eng::TouchPhase::Ended, x, y);
-        frame();
-    }
+    void tap(double x, double y, int id = 1) { shelltest::tapOneFrame(engine, x, y, id); }
     // The first game's start button, then the whole intro: play is on.
     void startAndPlay() {
         tap(160, 240);
