@@ -23,7 +23,7 @@ struct VersusRun : courttest::CourtRun<versus::VersusState, versus::VersusStateO
         releaseMs = engine.clock.now();
         runFor(4600);
     }
-    // Whose finger comes first: each player has his own.
+    // The finger first: each player steers with his own.
     void touch(int id, eng::TouchPhase phase, double x, double y) { CourtRun::touch(phase, x, y, id); }
     // A finger dragged in steps of 4 points a frame.
     void drag(int id, double x0, double y0, double x1, double y1, bool lift = true) {
