@@ -21,15 +21,25 @@
 
 namespace {
 
+// Removed after everything else of the rally: the store writes its last saves as the engine goes.
+struct DataDir {
+    std::filesystem::path path;
+    ~DataDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 struct Rally {
-    std::filesystem::path dir;
+    DataDir data;
+    std::filesystem::path& dir = data.path;
     eng::Engine engine;
     game::Game game;
     match::MatchState* s = nullptr;
     double fingerX = 160;
     int dragStep = 0;
 
-    Rally() : dir(tempDir()), engine(options(dir)), game(engine) {
+    Rally() : data{tempDir()}, engine(options(dir)), game(engine) {
         game::StartUp(engine, game, app::GameScenes(), "game");
         engine.frame();
         s = match::MatchStateOf(engine.scenes->current());
@@ -42,7 +52,6 @@ struct Rally {
         engine.input.queueTouch(1, eng::TouchPhase::Began, fingerX, 420);
         engine.frame();
     }
-    ~Rally() { std::filesystem::remove_all(dir); }
 
     // One frame with the finger sweeping left and right across the bottom.
     void frame() {
