@@ -1,33 +1,57 @@
-// Headers that the game's files include leave the heavy libraries (JSON, Box2D, SDL, regex) to the
-// few sources that use them, so that a change to one file does not recompile them everywhere.
+// The headers that the game's files reach leave the heavy libraries (JSON, Box2D, SDL, regex) to
+// the few engine sources that use them, so that a change to one file does not recompile them
+// everywhere and every game file stays quick to compile.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
-TEST(PublicHeaders, IncludeNoHeavyLibrary) {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The project headers a file includes ("folder/name.h"), as paths from the source root.
+std::vector<std::string> quotedIncludes(const fs::path& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#include \"", 0) != 0) continue;
+        const auto end = line.find('"', 10);
+        if (end != std::string::npos) out.push_back(line.substr(10, end - 10));
+    }
+    return out;
+}
+
+TEST(PublicHeaders, HeadersTheGameReachesIncludeNoHeavyLibrary) {
+    const fs::path root(SKELVANE_SOURCE_DIR);
+    std::vector<std::string> todo;
+    for (const char* folder : {"shell", "court", "match", "frontend", "versus", "tutorial", "app"})
+        for (const auto& entry : fs::directory_iterator(root / folder))
+            if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp")
+                for (auto& inc : quotedIncludes(entry.path())) todo.push_back(inc);
+    std::set<std::string> reached;
+    while (!todo.empty()) {
+        const std::string header = todo.back();
+        todo.pop_back();
+        if (!reached.insert(header).second || !fs::exists(root / header)) continue;
+        for (auto& inc : quotedIncludes(root / header)) todo.push_back(inc);
+    }
     const std::vector<std::string> heavy = {"<nlohmann/json.hpp>", "<box2d/", "<SDL", "<regex>"};
-    // The drawing backend's own header hands SDL's renderer around; only the backends include it.
-    const std::vector<std::string> exempt = {"engine/render.h"};
-    int headers = 0;
-    for (const char* folder : {"engine", "shell", "court", "match", "frontend", "versus", "tutorial", "app"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SKELVANE_SOURCE_DIR) / folder)) {
-            const std::string name = entry.path().filename().string();
-            const std::string rel = std::string(folder) + "/" + name;
-            if (entry.path().extension() != ".h" || name.ends_with("_internal.h")) continue;
-            if (std::find(exempt.begin(), exempt.end(), rel) != exempt.end()) continue;
-            ++headers;
-            std::ifstream in(entry.path());
-            int lineNo = 0;
-            for (std::string line; std::getline(in, line);) {
-                ++lineNo;
-                if (line.rfind("#include", 0) != 0) continue;
-                for (const auto& h : heavy) EXPECT_EQ(line.find(h), std::string::npos) << rel << ":" << lineNo << ": " << line;
-            }
+    int engineHeaders = 0;
+    for (const auto& header : reached) {
+        if (header.rfind("engine/", 0) == 0) ++engineHeaders;
+        std::ifstream in(root / header);
+        int lineNo = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNo;
+            if (line.rfind("#include <", 0) != 0) continue;
+            for (const auto& h : heavy) EXPECT_EQ(line.find(h), std::string::npos) << header << ":" << lineNo << ": " << line;
         }
     }
-    EXPECT_GT(headers, 50);
+    EXPECT_GT(engineHeaders, 10);  // the walk found the engine
 }
+
+}  // namespace
