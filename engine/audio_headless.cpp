@@ -13,9 +13,9 @@ public:
     using ChannelAudio::ChannelAudio;
 
 protected:
-    bool decode(SoundData& s, const std::string&, std::optional<double> probed) override {
-        if (!probed) return false;
-        s.lengthMs = *probed;
+    bool prepare(SoundData& s, std::optional<double> length) override {
+        if (!length) return false;
+        s.lengthMs = *length;
         return true;
     }
 

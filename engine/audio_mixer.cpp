@@ -47,33 +47,18 @@ public:
     }
 
 protected:
-    bool decode(SoundData& s, const std::string& path, std::optional<double> probed) override {
-        compact();
-        if (s.stream) {
-            s.music = Mix_LoadMUS(path.c_str());
-            if (!s.music) return false;
-            double len = probed.value_or(0);
-            if (len <= 0) {
-                const double d = Mix_MusicDuration(s.music);
-                len = d > 0 ? d * 1000 : 0;
-            }
-            s.lengthMs = len;
-        } else {
-            s.chunk = Mix_LoadWAV(path.c_str());
-            if (!s.chunk) return false;
-            int freq = 0, channels = 0;
-            Uint16 format = 0;
-            if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0)
-                s.lengthMs = double(s.chunk->alen) / (SDL_AUDIO_BITSIZE(format) / 8 * channels) * 1000.0 / freq;
-            else
-                s.lengthMs = probed.value_or(0);
+    bool prepare(SoundData& s, std::optional<double> length) override {
+        if (length) {
+            s.lengthMs = *length;
+            return true;  // decoded when it first plays
         }
-        return true;
+        // Neither the manifest nor the headers know it: only decoding can tell whether it plays.
+        return decode(s);
     }
 
     void devicePlay(int ch, const Sound& s, int loops, double fadeInMs, double volume) override {
+        if (!ready(*s)) return;
         if (s->stream) {
-            if (!s->music) return;
             musicChannel_ = ch;
             currentMusic_ = s->music;
             Mix_VolumeMusic(mixVolume(volume));
@@ -82,7 +67,6 @@ protected:
             const int r = fadeInMs > 0 ? Mix_FadeInMusic(s->music, plays, int(fadeInMs)) : Mix_PlayMusic(s->music, plays);
             if (r < 0) report("music", s->file);
         } else {
-            if (!s->chunk) return;
             Mix_Volume(ch, mixVolume(volume));
             const int r = fadeInMs > 0 ? Mix_FadeInChannel(ch, s->chunk, loops, int(fadeInMs))
                                        : Mix_PlayChannel(ch, s->chunk, loops);
@@ -119,10 +103,43 @@ protected:
     }
 
 private:
+    // Decodes (a sound) or opens (a stream) on the first play; false when it plays as silence.
+    bool ready(SoundData& s) {
+        if (s.chunk || s.music) return true;
+        if (s.silent) return false;
+        if (decode(s)) return true;
+        std::fprintf(stderr, "skelvane: sound \"%s\" cannot be decoded (%s); it plays as silence\n", s.file.c_str(),
+                     s.path.c_str());
+        s.silent = true;
+        s.lengthMs = 0;
+        return false;
+    }
+
+    // Fills the device part; the length from the decoded data unless one is known already.
+    bool decode(SoundData& s) {
+        if (s.stream) {
+            s.music = Mix_LoadMUS(s.path.c_str());
+            if (!s.music) return false;
+            if (s.lengthMs <= 0) {
+                const double d = Mix_MusicDuration(s.music);
+                s.lengthMs = d > 0 ? d * 1000 : 0;
+            }
+            return true;
+        }
+        s.chunk = Mix_LoadWAV(s.path.c_str());
+        if (!s.chunk) return false;
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        if (s.lengthMs <= 0 && Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0)
+            s.lengthMs = double(s.chunk->alen) / (SDL_AUDIO_BITSIZE(format) / 8 * channels) * 1000.0 / freq;
+        return true;
+    }
+
     void report(const char* what, const std::string& file) {
         std::fprintf(stderr, "skelvane: %s \"%s\" could not start: %s\n", what, file.c_str(), Mix_GetError());
     }
     Sound remember(Sound s) {
+        compact();
         loaded_.push_back(s);
         return s;
     }
