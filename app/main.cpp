@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skelvane: cannot open a window (try --headless)\n");
         return 1;
     }
+    // The window is up, so nothing else initialises SDL now: the sound device opens alongside the
+    // rest of start-up.
+    if (!opts->headless) engine.audio->startDevice();
 
     game::Game game(engine);
     const std::string first = opts->scene.empty() ? "loader" : opts->scene;

@@ -191,11 +191,7 @@ void ChannelAudio::update(double nowMs) {
 }
 
 std::unique_ptr<Audio> makeAudio(Trace& trace, const std::string& assetsDir, bool headless) {
-    if (!headless) {
-        if (auto a = makeMixerAudio(trace, assetsDir)) return a;
-        // makeMixerAudio has said why on stderr.
-    }
-    return makeSilentAudio(trace, assetsDir);
+    return headless ? makeSilentAudio(trace, assetsDir) : makeMixerAudio(trace, assetsDir);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -85,7 +86,28 @@ private:
     std::array<Channel, kChannels + 1> ch_{};
 };
 
+// Channels that play for as long as their sounds last, on the virtual clock: the silent mixer's
+// device, and the device mixer's when no sound device could be opened.
+class SilentChannels {
+public:
+    void play(int ch, const Sound& s, int loops, double now);
+    void stop(int ch);  // 0: every channel
+    void fade(int ch, double ms, double now);
+    bool isPlaying(int ch, double now) const;
+    void rewind(const Sound& s, double now);
+
+private:
+    static constexpr double kForever = std::numeric_limits<double>::infinity();
+    struct Playing {
+        Sound sound;
+        double start = 0, end = 0;
+    };
+    std::array<Playing, Audio::kChannels + 1> playing_{};
+};
+
 std::unique_ptr<Audio> makeSilentAudio(Trace& trace, const std::string& assetsDir);
-std::unique_ptr<Audio> makeMixerAudio(Trace& trace, const std::string& assetsDir);  // null when no device
+// The SDL_mixer device, opened when first needed (or, after startDevice, on a thread of its own);
+// when none can be opened it says so once and goes on like the silent mixer.
+std::unique_ptr<Audio> makeMixerAudio(Trace& trace, const std::string& assetsDir);
 
 }  // namespace eng

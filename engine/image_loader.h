@@ -38,7 +38,7 @@ public:
     // failure it is null and error says why.
     void finish(const std::function<void(int id, const SDL_Surface* argb, const std::string& error)>& take);
 
-    static constexpr int kThreads = 3;  // a few decodes at once: more would hold more surfaces in memory
+    static constexpr int kThreads = 2;  // two at once: each more holds another decoded sheet in memory
 
 private:
     struct Job {

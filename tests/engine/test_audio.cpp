@@ -271,6 +271,7 @@ TEST_F(AudioFixture, DeviceOnTheDummyDriverPlaysAndTracesLikeHeadless) {
     auto run = [&](bool headless) {
         events.clear();
         auto audio = eng::makeAudio(trace, dir.string(), headless);
+        audio->startDevice();  // as the window does: the device opens while the sounds load
         auto tone = audio->loadSound("audio/tone.wav");
         auto music = audio->loadStream("audio/long.wav");
         EXPECT_NEAR(eng::soundLengthMs(tone), 500, 5);
@@ -301,6 +302,7 @@ TEST_F(AudioFixture, WithoutASoundDeviceTheWindowBuildGoesOnSilent) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     ::testing::internal::CaptureStderr();
     auto audio = eng::makeAudio(trace, dir.string(), false);
+    audio->awaitDevice();  // the device is looked for when first needed
     const std::string err = ::testing::internal::GetCapturedStderr();
     if (old) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else ::unsetenv("SDL_AUDIODRIVER");
     ASSERT_NE(audio, nullptr);
