@@ -1,7 +1,9 @@
-// Channel bookkeeping shared by both mixers: argument checks, the trace, volumes and fades.
+// Shared by both mixers: loading (where a sound and its length come from) and the channel
+// bookkeeping: argument checks, the trace, volumes and fades.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -36,10 +38,10 @@ Sound ChannelAudio::load(const std::string& file, bool stream) {
     s->file = file;
     s->stream = stream;
     s->path = resolve(assetsDir_, file);
-    std::error_code ec;
-    const bool found = std::filesystem::is_regular_file(s->path, ec);
-    const std::uintmax_t bytes = found ? std::filesystem::file_size(s->path, ec) : 0;
-    if (!found || ec) {
+    struct stat st {};  // one look at the file: whether it is there, and its size for the manifest
+    const bool found = ::stat(s->path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const auto bytes = found ? static_cast<std::uintmax_t>(st.st_size) : 0;
+    if (!found) {
         if (!inMissingAssetFolder(assetsDir_, file))
             std::fprintf(stderr, "skelvane: sound \"%s\" not found (%s); it plays as silence\n", file.c_str(),
                          s->path.c_str());

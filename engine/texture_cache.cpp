@@ -139,12 +139,12 @@ SDL_Texture* TextureCache::startLoad(const std::string& path) {
     const std::string full = resolve(path);
     const auto size = pngSize(full);
     if (!size) return nullptr;
+    // Decoding starts first: making a large texture takes the renderer a while of its own.
+    loader_.start(int(loading_.size()), full);
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size->w, size->h);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    loader_.start(int(loading_.size()), full);
-    loading_.emplace_back(path, t);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    loading_.emplace_back(path, t);  // without a texture the decode goes unused, and the image loads at once
     return t;
 }
 
@@ -152,6 +152,7 @@ void TextureCache::finishLoads() {
     if (!loader_.busy()) return;
     loader_.finish([this](int id, const SDL_Surface* argb, const std::string& error) {
         const auto& [path, texture] = loading_[size_t(id)];
+        if (!texture) return;
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
         if (argb && argb->w == w && argb->h == h) {
