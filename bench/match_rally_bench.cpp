@@ -21,15 +21,25 @@
 
 namespace {
 
+// Removed after everything else of the rally: the store writes its last saves as the engine goes.
+struct DataDir {
+    std::filesystem::path path;
+    ~DataDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 struct Rally {
-    std::filesystem::path dir;
+    DataDir data;
+    std::filesystem::path& dir = data.path;
     eng::Engine engine;
     game::Game game;
     match::MatchState* s = nullptr;
     double fingerX = 160;
     int dragStep = 0;
 
-    Rally() : dir(tempDir()), engine(options(dir)), game(engine) {
+    Rally() : data{tempDir()}, engine(options(dir)), game(engine) {
         game::StartUp(engine, game, app::GameScenes(), "game");
         engine.frame();
         s = match::MatchStateOf(engine.scenes->current());
@@ -42,7 +52,6 @@ struct Rally {
         engine.input.queueTouch(1, eng::TouchPhase::Began, fingerX, 420);
         engine.frame();
     }
-    ~Rally() { std::filesystem::remove_all(dir); }
 
     // One frame with the finger sweeping left and right across the bottom.
     void frame() {
@@ -127,6 +136,32 @@ void BM_RallyRenderHandDrawnSdl(benchmark::State& state) {
     state.counters["calls"] = double(r.hand->calls());
 }
 
+// The camera turning and zooming out a little every frame, as after a hit, and jumping back every
+// 30 frames: the court's composed picture is moved along, and made again whenever it no longer
+// covers the screen. composed:0 draws the same frames with the court's layers one by one.
+void BM_RallyRenderCameraMoving(benchmark::State& state) {
+    auto& r = renderSetup();
+    auto& court = *r.rally.s->CourtGroup;
+    auto* look = eng::asGroup(*court.child(0));
+    look->composed = state.range(0) != 0;
+    const eng::Affine rest = court.localTransform();
+    int step = 0;
+    for (auto _ : state) {
+        const double k = (step++ % 30) / 30.0;
+        court.rotation = 3 * k;
+        court.xScale = court.yScale = 0.8 - 0.15 * k;
+        court.x = 160 * (1 - court.xScale);
+        court.y = 240 * (1 - court.yScale);
+        r.canvas.drawTree(*r.rally.engine.screen);
+    }
+    court.rotation = 0;
+    court.xScale = court.yScale = rest.a;
+    court.x = rest.tx;
+    court.y = rest.ty;
+    look->composed = true;
+    r.canvas.drawTree(*r.rally.engine.screen);
+}
+
 // Both in one loop, in alternating order; "ratio" is tree ÷ hand-drawn.
 void BM_RallyRenderTreeOverHandDrawn(benchmark::State& state) {
     auto& r = renderSetup();
@@ -156,6 +191,7 @@ BENCHMARK(BM_WholeGamePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RallyUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderHandDrawnSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RallyRenderCameraMoving)->ArgName("composed")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderTreeOverHandDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
