@@ -10,6 +10,7 @@
 
 #include "engine/asset_folders.h"
 #include "engine/display.h"
+#include "engine/image_loader.h"
 #include "engine/text.h"
 
 namespace eng {
@@ -57,7 +58,7 @@ Color applyEffect(Color c, const FillEffect& e) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)) {
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), loader_(std::make_unique<ImageLoader>()) {
     while (assetsDir_.size() > 1 && assetsDir_.back() == '/') assetsDir_.pop_back();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         std::fprintf(stderr, "skelvane: PNG support is unavailable (%s)\n", IMG_GetError());
@@ -140,7 +141,7 @@ SDL_Texture* TextureCache::startLoad(const std::string& path) {
     const auto size = pngSize(full);
     if (!size) return nullptr;
     // Decoding starts first: making a large texture takes the renderer a while of its own.
-    loader_.start(int(loading_.size()), full);
+    loader_->start(int(loading_.size()), full);
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size->w, size->h);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -149,8 +150,8 @@ SDL_Texture* TextureCache::startLoad(const std::string& path) {
 }
 
 void TextureCache::finishLoads() {
-    if (!loader_.busy()) return;
-    loader_.finish([this](int id, const SDL_Surface* argb, const std::string& error) {
+    if (!loader_->busy()) return;
+    loader_->finish([this](int id, const SDL_Surface* argb, const std::string& error) {
         const auto& [path, texture] = loading_[size_t(id)];
         if (!texture) return;
         int w = 0, h = 0;

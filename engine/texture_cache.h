@@ -7,12 +7,12 @@
 // scenes are held to a memory budget, least recently drawn going first.
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/image_loader.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,6 +21,7 @@ struct SDL_Surface;
 namespace eng {
 
 struct FillEffect;
+class ImageLoader;
 
 struct TextureInfo {
     SDL_Texture* texture = nullptr;
@@ -90,7 +91,7 @@ private:
     long frame_ = 0;
     std::map<std::string, Image> images_;
     size_t imageBytes_ = 0;
-    ImageLoader loader_;
+    std::unique_ptr<ImageLoader> loader_;  // image_loader.h
     std::vector<std::pair<std::string, SDL_Texture*>> loading_;  // by loader id
     std::map<std::tuple<std::string, int, bool>, Entry> processed_;  // path, hue degrees, mask
     using LineKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
