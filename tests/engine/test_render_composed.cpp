@@ -164,7 +164,9 @@ TEST(RenderComposed, FollowsItsGroupWhileItMovesAndAtRest) {
         scene.layer->rotation = frame < 4 ? frame * 0.5 : 2;
         scene.layer->xScale = scene.layer->yScale = frame < 4 ? 1 - 0.02 * frame : 0.94;
         const int diff = composedAgainstPlain(scene, composed, plain);
-        if (frame >= 5) EXPECT_LE(diff, 3) << "at rest, frame " << frame;
+        if (frame >= 5) {
+            EXPECT_LE(diff, 3) << "at rest, frame " << frame;
+        }
     }
     // A new output transform (a resized window) is not a move: composed again, exactly.
     scene.layer->composed = true;
