@@ -21,15 +21,31 @@
 
 namespace {
 
+// Removed after the engine is gone (members die in reverse order), so the store's writer thread
+// never writes into a folder that has just been removed.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        static int made = 0;  // one folder per rally: several may be alive at once
+        path = std::filesystem::temp_directory_path() /
+               ("skelvane-rally-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 struct Rally {
-    std::filesystem::path dir;
+    TempDir dir;
     eng::Engine engine;
     game::Game game;
     match::MatchState* s = nullptr;
     double fingerX = 160;
     int dragStep = 0;
 
-    Rally() : dir(tempDir()), engine(options(dir)), game(engine) {
+    Rally() : engine(options(dir.path)), game(engine) {
         game::StartUp(engine, game, app::GameScenes(), "game");
         engine.frame();
         s = match::MatchStateOf(engine.scenes->current());
@@ -42,7 +58,6 @@ struct Rally {
         engine.input.queueTouch(1, eng::TouchPhase::Began, fingerX, 420);
         engine.frame();
     }
-    ~Rally() { std::filesystem::remove_all(dir); }
 
     // One frame with the finger sweeping left and right across the bottom.
     void frame() {
@@ -51,11 +66,6 @@ struct Rally {
         engine.frame();
     }
 
-    static std::filesystem::path tempDir() {
-        auto d = std::filesystem::temp_directory_path() / ("skelvane-rally-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }
     static eng::EngineOptions options(const std::filesystem::path& dir) {
         eng::EngineOptions o;
         o.headless = true;

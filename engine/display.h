@@ -107,6 +107,7 @@ private:
     };
     Kind kind_;
     Group* parent_ = nullptr;
+    size_t slot_ = 0;  // where the parent last put us in its children: a hint, checked before use
     bool removed_ = false;
     std::vector<std::shared_ptr<ListenerRec>> touchListeners_, tapListeners_;
 };
@@ -120,9 +121,12 @@ public:
     void insert(const ObjectPtr& child);               // on top
     void insert(size_t index, const ObjectPtr& child); // at a drawing position (0 = bottom)
     void remove(const ObjectPtr& child);
-    size_t numChildren() const { return children_.size(); }
-    const std::vector<ObjectPtr>& children() const { return children_; }
-    ObjectPtr child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    size_t numChildren() const { return children().size(); }
+    const std::vector<ObjectPtr>& children() const {
+        if (holes_) closeHoles();
+        return children_;
+    }
+    ObjectPtr child(size_t i) const { return i < numChildren() ? children_[i] : nullptr; }
     void localBounds(double& l, double& t, double& w, double& h) const override;  // union of children
     bool hitLocal(double lx, double ly) const override;  // any visible child hit
 
@@ -135,7 +139,13 @@ protected:
 private:
     friend class DisplayObject;
     void detach(DisplayObject* child);
-    std::vector<ObjectPtr> children_;
+    void append(ObjectPtr child);
+    void renumber(size_t from) const;
+    void closeHoles() const;
+    // A detached child leaves an empty slot that the next look at the children closes, so many
+    // removals in one frame (a burst of sparks landing) cost one pass rather than one shift each.
+    mutable std::vector<ObjectPtr> children_;
+    mutable size_t holes_ = 0;
 };
 
 // The object as a group when its kind is one (groups and particle effects), by the tag: no dynamic_cast
@@ -200,6 +210,7 @@ public:
 private:
     const Sequence* current() const;
     std::string seqName_;
+    mutable size_t seqHint_ = 0;  // where `current` last found seqName_; checked, as sequences may change
     int frameIndex_ = 1;
     double elapsed_ = 0;
     int loopsDone_ = 0;

@@ -25,14 +25,16 @@ Handle Timers::performWithDelay(double delayMs, std::function<void(const TimerEv
 
 void Timers::update() {
     const double now = clock_.now();
-    // Timers started from inside a callback first run on a later frame.
-    const std::vector<std::shared_ptr<Rec>> live = recs_;
+    // Timers started from inside a callback are appended past `live` and first run on a later frame.
+    // Nothing leaves the list before the sweep at the end, so the records stay put while callbacks run.
+    const size_t live = recs_.size();
     for (;;) {
         Rec* due = nullptr;
-        for (const auto& r : live) {
+        for (size_t i = 0; i < live; ++i) {
+            Rec* r = recs_[i].get();
             if (r->cancelled || r->next > now + kEps) continue;
             if (!due || r->next < due->next - kEps || (std::abs(r->next - due->next) <= kEps && r->seq < due->seq))
-                due = r.get();
+                due = r;
         }
         if (!due) break;
         ++due->fired;
@@ -40,8 +42,8 @@ void Timers::update() {
         // A zero period repeats once per frame rather than spinning here.
         due->next = due->period > 0 ? due->next + due->period : now + kFrameMs / 2;
         if (last) due->cancelled = true;  // finished: its handle reads inactive
-        auto fn = due->fn;                // the callback may cancel its own timer
-        if (fn) fn(TimerEvent{due->fired});
+        // Cancelling (also its own timer) only sets the flag, so the callback stays alive while it runs.
+        if (due->fn) due->fn(TimerEvent{due->fired});
     }
     std::erase_if(recs_, [](const std::shared_ptr<Rec>& r) { return r->cancelled; });
 }
@@ -84,12 +86,19 @@ const std::optional<double>& param(const TweenParams& t, int p) {
 
 struct Tweens::Rec : Cancellable {
     std::weak_ptr<DisplayObject> obj;
-    const DisplayObject* raw = nullptr;  // identity for cancelAll, never dereferenced
+    DisplayObject* raw = nullptr;  // the object while `obj` has not expired; also the identity for cancelAll
     TweenParams p;
     bool from = false;
     bool started = false;
     double startTime = 0;
-    double a[kProps] = {}, b[kProps] = {};  // start and end values
+    // The animated properties in property order, with their start and end values, side by side so
+    // a frame reads only what it writes.
+    struct Lane {
+        int prop;
+        double a = 0, b = 0;
+    };
+    int lanes = 0;
+    Lane lane[kProps];
 };
 
 Handle Tweens::to(const ObjectPtr& obj, TweenParams p) {
@@ -98,6 +107,8 @@ Handle Tweens::to(const ObjectPtr& obj, TweenParams p) {
     rec->raw = obj.get();
     rec->p = std::move(p);
     rec->startTime = clock_.now() + std::max(0.0, rec->p.delay);
+    for (int i = 0; i < kProps; ++i)
+        if (param(rec->p, i)) rec->lane[rec->lanes++].prop = i;
     if (!obj) rec->cancelled = true;
     recs_.push_back(rec);
     return Handle(rec);
@@ -116,36 +127,46 @@ void Tweens::cancelAll(const DisplayObject* obj) {
 
 void Tweens::update() {
     const double now = clock_.now();
-    const std::vector<std::shared_ptr<Rec>> live = recs_;  // callbacks may start new tweens
-    for (const auto& r : live) {
+    // Tweens started from a callback are appended past `live` and first run on the next frame;
+    // nothing leaves the list before the sweep at the end.
+    const size_t live = recs_.size();
+    for (size_t i = 0; i < live; ++i) {
+        Rec* r = recs_[i].get();
         if (r->cancelled) continue;
-        auto obj = r->obj.lock();
-        if (!obj || obj->removed()) {
+        // Until game code runs nothing can drop the object, so one not expired is used through its
+        // raw pointer; it is held only across onStart, which may drop the last reference.
+        if (r->obj.expired() || r->raw->removed()) {
             r->cancelled = true;  // the object is gone: stop without a word
             continue;
         }
         if (now + kEps < r->startTime) continue;
+        ObjectPtr keep;  // held from onStart to the end of this tween's step
         if (!r->started) {
             r->started = true;
-            for (int i = 0; i < kProps; ++i) {
-                const auto& v = param(r->p, i);
-                if (!v) continue;
-                const double cur = field(*obj, i);
-                const double target = r->p.delta ? cur + *v : *v;
-                r->a[i] = r->from ? target : cur;
-                r->b[i] = r->from ? cur : target;
+            DisplayObject& o = *r->raw;
+            for (int l = 0; l < r->lanes; ++l) {
+                Rec::Lane& lane = r->lane[l];
+                const double v = *param(r->p, lane.prop);
+                const double cur = field(o, lane.prop);
+                const double target = r->p.delta ? cur + v : v;
+                lane.a = r->from ? target : cur;
+                lane.b = r->from ? cur : target;
             }
             if (r->p.onStart) {
+                keep = r->obj.lock();
                 auto fn = r->p.onStart;
                 fn();
-                if (r->cancelled || obj->removed()) continue;
+                if (r->cancelled || keep->removed()) continue;
             }
         }
+        DisplayObject& o = *r->raw;
         const double t = r->p.time > 0 ? std::clamp((now - r->startTime) / r->p.time, 0.0, 1.0) : 1.0;
         const bool done = t >= 1.0 - 1e-9;
         const double k = done ? 1.0 : (r->p.easing ? r->p.easing(t) : t);
-        for (int i = 0; i < kProps; ++i)
-            if (param(r->p, i)) field(*obj, i) = done ? r->b[i] : r->a[i] + (r->b[i] - r->a[i]) * k;
+        for (int l = 0; l < r->lanes; ++l) {
+            const Rec::Lane& lane = r->lane[l];
+            field(o, lane.prop) = done ? lane.b : lane.a + (lane.b - lane.a) * k;
+        }
         if (done) {
             r->cancelled = true;
             if (r->p.onComplete) {
@@ -171,11 +192,12 @@ Handle FrameEvents::add(std::function<void(const FrameEvent&)> fn) {
 }
 
 void FrameEvents::dispatch(const FrameEvent& e) {
-    const std::vector<std::shared_ptr<Rec>> live = recs_;  // listeners added now run from the next frame
-    for (const auto& r : live) {
-        if (r->cancelled) continue;
-        auto fn = r->fn;  // a listener may remove itself while it runs
-        if (fn) fn(e);
+    // Listeners added now are appended past `live` and run from the next frame; removing one only
+    // flags it, so every record stays put until the sweep.
+    const size_t live = recs_.size();
+    for (size_t i = 0; i < live; ++i) {
+        Rec* r = recs_[i].get();
+        if (!r->cancelled && r->fn) r->fn(e);
     }
     std::erase_if(recs_, [](const std::shared_ptr<Rec>& r) { return r->cancelled; });
 }
