@@ -50,7 +50,6 @@ void DisplayObject::moveInParent(bool toTop) {
     ObjectPtr self = *it;
     kids.erase(it);
     kids.insert(toTop ? kids.end() : kids.begin(), std::move(self));
-    p.renumber(0);
 }
 
 void DisplayObject::toFront() { moveInParent(true); }
@@ -90,7 +89,6 @@ void Group::insert(size_t index, const ObjectPtr& child) {
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->parent_ = this;
-    renumber(0);
 }
 
 void Group::append(ObjectPtr child) {
@@ -106,6 +104,8 @@ void Group::remove(const ObjectPtr& child) {
 void Group::detach(DisplayObject* child) {
     size_t i = child->slot_;
     if (i >= children_.size() || children_[i].get() != child) {
+        // Earlier siblings have gone since: search from the bottom, where the oldest children are,
+        // the ones that usually go first (sparks that land in the order they flew).
         auto it = std::find_if(children_.begin(), children_.end(),
                                [child](const ObjectPtr& p) { return p.get() == child; });
         if (it == children_.end()) return;
@@ -116,16 +116,10 @@ void Group::detach(DisplayObject* child) {
     keep->parent_ = nullptr;
 }
 
-void Group::renumber(size_t from) const {
-    for (size_t i = from; i < children_.size(); ++i)
-        if (children_[i]) children_[i]->slot_ = i;
-}
-
 void Group::closeHoles() const {
     size_t n = 0;
     for (size_t i = 0; i < children_.size(); ++i) {
         if (!children_[i]) continue;
-        children_[i]->slot_ = n;
         if (n != i) children_[n] = std::move(children_[i]);
         ++n;
     }
@@ -142,7 +136,6 @@ void Group::removeChildrenWhere(const std::function<bool(const DisplayObject&)>&
             gone.push_back(std::move(children_[i]));
             continue;
         }
-        children_[i]->slot_ = n;
         if (n != i) children_[n] = std::move(children_[i]);
         ++n;
     }

@@ -41,6 +41,14 @@ using TouchListener = std::function<bool(const TouchEvent&)>;
 using TapListener = std::function<bool(const TapEvent&)>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+    // First, beside the transform: what every walk of the tree reads of every object, in the
+    // cache line it reads anyway.
+    Kind kind_;
+    bool removed_ = false;
+    Group* parent_ = nullptr;
+    // Where the parent appended us; right until an earlier sibling goes, and checked before use.
+    size_t slot_ = 0;
+
 public:
     virtual ~DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
@@ -105,10 +113,6 @@ private:
         TouchListener touch;
         TapListener tap;
     };
-    Kind kind_;
-    Group* parent_ = nullptr;
-    size_t slot_ = 0;  // where the parent last put us in its children: a hint, checked before use
-    bool removed_ = false;
     std::vector<std::shared_ptr<ListenerRec>> touchListeners_, tapListeners_;
 };
 
@@ -140,7 +144,6 @@ private:
     friend class DisplayObject;
     void detach(DisplayObject* child);
     void append(ObjectPtr child);
-    void renumber(size_t from) const;
     void closeHoles() const;
     // A detached child leaves an empty slot that the next look at the children closes, so many
     // removals in one frame (a burst of sparks landing) cost one pass rather than one shift each.
