@@ -127,12 +127,12 @@ void Group::closeHoles() const {
     holes_ = 0;
 }
 
-void Group::removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire) {
+void Group::removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire, size_t most) {
     if (holes_) closeHoles();
     std::vector<ObjectPtr> gone;  // destroyed after the vector is consistent again
     size_t n = 0;
     for (size_t i = 0; i < children_.size(); ++i) {
-        if (retire(*children_[i])) {
+        if (gone.size() < most && retire(*children_[i])) {
             gone.push_back(std::move(children_[i]));
             continue;
         }

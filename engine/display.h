@@ -137,8 +137,10 @@ public:
 protected:
     explicit Group(Kind k) : DisplayObject(k) {}  // for group-like objects (emitters)
     void markRemoved() override;
-    // Detaches and flags removed every child `retire` picks, in one pass over the children.
-    void removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire);
+    // Detaches and flags removed every child `retire` picks, in one pass over the children; once
+    // `most` are gone the rest are kept without asking.
+    void removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire,
+                             size_t most = static_cast<size_t>(-1));
 
 private:
     friend class DisplayObject;
