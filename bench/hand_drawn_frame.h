@@ -4,7 +4,9 @@
 // each frame issues SDL_RenderFillRect for upright solid rectangles and SDL_RenderCopyEx for
 // everything else (turned rectangles from a white pixel, circles from a disc texture, images,
 // sheet frames and text lines from the same textures the tree draws with). Strokes are left out,
-// so the baseline is if anything cheaper than the frame it stands for.
+// so the baseline is if anything cheaper than the frame it stands for. A composed group is drawn
+// the way such a program draws a background that never changes: once, into a texture the size of
+// the output, which each frame copies (without blending: the backdrops composed are opaque).
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ namespace bench {
 class HandDrawnFrame {
 public:
     HandDrawnFrame(SDL_Renderer* sdl, eng::TextureCache& textures, const eng::DisplayObject& root)
-        : textures_(textures) {
+        : sdl_(sdl), textures_(textures) {
         white_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
         const Uint32 px = 0xFFFFFFFFu;
         SDL_UpdateTexture(white_, nullptr, &px, 4);
@@ -39,15 +41,20 @@ public:
     ~HandDrawnFrame() {
         SDL_DestroyTexture(white_);
         SDL_DestroyTexture(disc_);
+        for (SDL_Texture* t : backgrounds_) SDL_DestroyTexture(t);
     }
     HandDrawnFrame(const HandDrawnFrame&) = delete;
     HandDrawnFrame& operator=(const HandDrawnFrame&) = delete;
 
     size_t calls() const { return ops_.size(); }
 
-    void draw(SDL_Renderer* sdl) const {
+    void draw(SDL_Renderer* sdl) const { draw(sdl, ops_); }
+
+private:
+    struct Op;
+    void draw(SDL_Renderer* sdl, const std::vector<Op>& ops) const {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        for (const Op& o : ops_) {
+        for (const Op& o : ops) {
             if (!o.texture) {
                 SDL_SetRenderDrawColor(sdl, o.color.r, o.color.g, o.color.b, o.color.a);
                 SDL_RenderFillRectF(sdl, &o.dst);
@@ -60,7 +67,6 @@ public:
         }
     }
 
-private:
     struct Op {
         SDL_Texture* texture = nullptr;  // nullptr: a solid fill
         SDL_Rect src{0, 0, 0, 0};
@@ -100,6 +106,10 @@ private:
         if (alpha <= 0.02) return;  // touch pads: a hand-written program would not draw them either
         const eng::Affine m = parent * obj.localTransform();
         if (const eng::Group* g = eng::asGroup(obj)) {
+            if (g->composed) {
+                background(*g, m, alpha);
+                return;
+            }
             for (const auto& c : g->children())
                 if (c) walk(*c, m, alpha);
             return;
@@ -171,7 +181,33 @@ private:
                 add(mask->texture, nullptr, l, t, w, h, m, {255, 255, 255, byte(obj.effect.brightness * alpha)});
     }
 
+    // The group's children drawn once into a texture of the output's size, copied each frame.
+    void background(const eng::Group& g, const eng::Affine& m, double alpha) {
+        std::vector<Op> frame;
+        frame.swap(ops_);
+        for (const auto& c : g.children())
+            if (c) walk(*c, m, alpha);
+        frame.swap(ops_);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+        SDL_SetRenderTarget(sdl_, tex);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        draw(sdl_, frame);
+        SDL_SetRenderTarget(sdl_, target);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        backgrounds_.push_back(tex);
+        Op o;
+        o.texture = tex;
+        o.dst = {0, 0, float(w), float(h)};
+        ops_.push_back(o);
+    }
+
+    SDL_Renderer* sdl_;
     eng::TextureCache& textures_;
+    std::vector<SDL_Texture*> backgrounds_;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* disc_ = nullptr;
     std::vector<Op> ops_;

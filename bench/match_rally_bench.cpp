@@ -21,31 +21,25 @@
 
 namespace {
 
-// Removed after the engine is gone (members die in reverse order), so the store's writer thread
-// never writes into a folder that has just been removed.
-struct TempDir {
+// Removed after everything else of the rally: the store writes its last saves as the engine goes.
+struct DataDir {
     std::filesystem::path path;
-    TempDir() {
-        static int made = 0;  // one folder per rally: several may be alive at once
-        path = std::filesystem::temp_directory_path() /
-               ("skelvane-rally-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() {
+    ~DataDir() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
 };
 
 struct Rally {
-    TempDir dir;
+    DataDir data;
+    std::filesystem::path& dir = data.path;
     eng::Engine engine;
     game::Game game;
     match::MatchState* s = nullptr;
     double fingerX = 160;
     int dragStep = 0;
 
-    Rally() : engine(options(dir.path)), game(engine) {
+    Rally() : data{tempDir()}, engine(options(dir)), game(engine) {
         game::StartUp(engine, game, app::GameScenes(), "game");
         engine.frame();
         s = match::MatchStateOf(engine.scenes->current());
@@ -66,6 +60,11 @@ struct Rally {
         engine.frame();
     }
 
+    static std::filesystem::path tempDir() {
+        auto d = std::filesystem::temp_directory_path() / ("skelvane-rally-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d;
+    }
     static eng::EngineOptions options(const std::filesystem::path& dir) {
         eng::EngineOptions o;
         o.headless = true;
@@ -137,6 +136,32 @@ void BM_RallyRenderHandDrawnSdl(benchmark::State& state) {
     state.counters["calls"] = double(r.hand->calls());
 }
 
+// The camera turning and zooming out a little every frame, as after a hit, and jumping back every
+// 30 frames: the court's composed picture is moved along, and made again whenever it no longer
+// covers the screen. composed:0 draws the same frames with the court's layers one by one.
+void BM_RallyRenderCameraMoving(benchmark::State& state) {
+    auto& r = renderSetup();
+    auto& court = *r.rally.s->CourtGroup;
+    auto* look = eng::asGroup(*court.child(0));
+    look->composed = state.range(0) != 0;
+    const eng::Affine rest = court.localTransform();
+    int step = 0;
+    for (auto _ : state) {
+        const double k = (step++ % 30) / 30.0;
+        court.rotation = 3 * k;
+        court.xScale = court.yScale = 0.8 - 0.15 * k;
+        court.x = 160 * (1 - court.xScale);
+        court.y = 240 * (1 - court.yScale);
+        r.canvas.drawTree(*r.rally.engine.screen);
+    }
+    court.rotation = 0;
+    court.xScale = court.yScale = rest.a;
+    court.x = rest.tx;
+    court.y = rest.ty;
+    look->composed = true;
+    r.canvas.drawTree(*r.rally.engine.screen);
+}
+
 // Both in one loop, in alternating order; "ratio" is tree ÷ hand-drawn.
 void BM_RallyRenderTreeOverHandDrawn(benchmark::State& state) {
     auto& r = renderSetup();
@@ -166,6 +191,7 @@ BENCHMARK(BM_WholeGamePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RallyUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderHandDrawnSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RallyRenderCameraMoving)->ArgName("composed")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderTreeOverHandDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -37,14 +37,8 @@ int AngleBetween(double ax, double ay, double bx, double by) {
 void BuildComputerBody(CourtState& s, const eng::ObjectPtr& look, double radius) {
     look->name = "opp";
     look->alpha = 0;
-    eng::BodyDef def;
-    def.type = eng::BodyType::Kinematic;
-    eng::Fixture f;
-    f.shape = eng::Shape::circle(radius);
-    f.density = 0.2;
-    f.bounce = 0;
-    f.friction = 0;
-    def.fixtures.push_back(f);
+    const auto def =
+        eng::BodyDef::circle(eng::BodyType::Kinematic, radius, {.density = 0.2, .friction = 0, .bounce = 0});
     s.Opponent = {look, s.world->addBody(look, def)};
     s.Hitters[2] = look;
     s.SetAllowHit(2, true);

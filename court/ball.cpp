@@ -93,14 +93,7 @@ void BuildBall(CourtState& s, double x, double y) {
     s.BallImage = eng::newImage(s.Ball.get(), "images/ball" + std::to_string(look) + ".png", 0, 0, 30, 30);
     s.BallImage->name = "BallImage";
 
-    eng::BodyDef def;
-    def.type = eng::BodyType::Dynamic;
-    eng::Fixture f;
-    f.shape = eng::Shape::circle(15);
-    f.bounce = 1;
-    f.friction = 0;
-    f.sensor = true;
-    def.fixtures.push_back(f);
+    eng::BodyDef def = eng::BodyDef::circle(eng::BodyType::Dynamic, 15, {.friction = 0, .bounce = 1, .sensor = true});
     def.bullet = true;
     s.BallBody = s.world->addBody(s.Ball, def);
     SetBallType(s, 0);

@@ -1,16 +1,22 @@
 #include "court/court_frame.h"
 
+#include <cmath>
+
 #include "court/ball.h"
 #include "court/camera.h"
+#include "court/court_look.h"
 #include "court/court_state.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
+#include "engine/services.h"
 #include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace court {
 
-void ReadCourtSettings(CourtState& s) {
+namespace {
+
+void readCourtSettings(CourtState& s) {
     auto& box = s.scores();
     s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
     s.VibeOn = eng::asBool(box.retrieve("VibeOn"));
@@ -20,13 +26,24 @@ void ReadCourtSettings(CourtState& s) {
     s.opCharacter = game::StoredWhole(box, "opCharacter");
 }
 
-void BuildSceneGroups(CourtState& s) {
+void buildSceneGroups(CourtState& s) {
     s.game.AllowInitAd = false;
     s.SceneGroup = eng::newGroup();
     s.SceneGroup->name = "SceneGroup";
     s.CourtGroup = eng::newGroup();
     s.CourtGroup->name = "CourtGroup";
     s.Ball = eng::newGroup();
+}
+
+}  // namespace
+
+void OpenCourt(CourtState& s, FirstServe serve) {
+    buildSceneGroups(s);
+    readCourtSettings(s);
+    const bool even = std::fmod(s.game.Round, 2) == 0;
+    s.Server = serve == FirstServe::ByRound && even ? 2 : 1;
+    s.ReturnOfServe = s.Server == 2;
+    s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
 }
 
 std::shared_ptr<eng::Rect> NewTouchPad(CourtState& s, const char* name, double centreY) {
@@ -37,7 +54,7 @@ std::shared_ptr<eng::Rect> NewTouchPad(CourtState& s, const char* name, double c
     return pad;
 }
 
-void BuildFadeIn(CourtState& s) {
+void FinishCourt(CourtState& s) {
     s.FadeIn = eng::newRect(s.SceneGroup.get(), 160, 240, 1000, 1000);
     s.FadeIn->name = "FadeIn";
     s.FadeIn->fill.color = {1, 1, 1, 1};
@@ -46,6 +63,9 @@ void BuildFadeIn(CourtState& s) {
     fade.time = 300;
     fade.delay = 200;
     s.tween(s.FadeIn, fade);
+
+    if (s.engine.services) s.engine.services->system().setNavigationBar("immersiveSticky");
+    BuildStadium(s);
 }
 
 void PlayWhistle(CourtState& s) { s.playEffect(s.game.sounds.whistleSound, 2); }
@@ -67,6 +87,12 @@ void WhistleAndZoomToPlay(CourtState& s, std::function<void()> done) {
     p.easing = eng::easing::outBounce;
     p.onComplete = std::move(done);
     s.CameraTweens[2] = s.tween(s.CourtGroup, p);
+}
+
+void RewindMatchMusic(CourtState& s) {
+    if (s.game.Round != 1) return;
+    // A track index that names no track (music off in the menu) has nothing to rewind.
+    if (auto track = game::MatchTrack(s.game, s.game.myMusic)) s.engine.audio->rewind(track);
 }
 
 void StartMatchMusic(CourtState& s) {

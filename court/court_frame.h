@@ -1,7 +1,7 @@
 #pragma once
-// The frame the court scenes share: the settings they read, their groups and touch pads, the white
-// fade-in, the intro's umpire call and zooms, the match music, the whistle, the shared steps of a
-// frame, the ball's contacts, and the teardown of what the scene holds.
+// The frame the court scenes share: how their builds open and end, their touch pads, the intro's
+// umpire call and zooms, the match music, the whistle, the shared steps of a frame, the ball's
+// contacts, and the teardown of what the scene holds.
 #include <functional>
 #include <memory>
 
@@ -12,19 +12,23 @@ namespace court {
 
 struct CourtState;
 
-// The settings every court scene reads at its build: SoundOn, VibeOn, Roundtime, MusicOn,
-// CharacterPlay and opCharacter.
-void ReadCourtSettings(CourtState& s);
+// Who serves a game's first point: by the game's number (the odd games open with the bottom side's
+// serve, the even ones with the top side's), or always the bottom side.
+enum class FirstServe { ByRound, Bottom };
 
-// A banner that finishes loading during play stays hidden; SceneGroup, CourtGroup and the Ball group.
-void BuildSceneGroups(CourtState& s);
+// How every court scene's build opens: a banner that finishes loading during play stays hidden;
+// SceneGroup, CourtGroup and the Ball group; the settings every court reads (SoundOn, VibeOn,
+// Roundtime, MusicOn, CharacterPlay and opCharacter); the server, with the bottom side's next
+// contact a return of serve when the top side serves; and the physics world.
+void OpenCourt(CourtState& s, FirstServe serve);
 
 // A nearly invisible 2000 x 2000 pad in SceneGroup centred at (160, centreY): it takes touches
 // while unseen.
 std::shared_ptr<eng::Rect> NewTouchPad(CourtState& s, const char* name, double centreY);
 
-// A white cover over the whole screen that clears from 200 to 500 ms.
-void BuildFadeIn(CourtState& s);
+// How every court scene's build ends: a white cover over the whole screen that clears from 200 to
+// 500 ms, the system bars hidden while the court is up, and the stadium.
+void FinishCourt(CourtState& s);
 
 // The whistle on channel 2 while sound is on.
 void PlayWhistle(CourtState& s);
@@ -34,6 +38,9 @@ void PlayWhistle(CourtState& s);
 // (`CameraTweens`[2]). Each runs done when its zoom ends.
 void AnnounceRoundZoom(CourtState& s, std::function<void()> done);
 void WhistleAndZoomToPlay(CourtState& s, std::function<void()> done);
+
+// A match's first game plays the match track from its start; the later ones go on where it is.
+void RewindMatchMusic(CourtState& s);
 
 // The match track `myMusic` on channel 1 at full volume while music is on. Between the games of a
 // match the results screen leaves it running, and it goes on.

@@ -78,7 +78,11 @@ std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const 
 
 void BuildBackdropAndShapes(CourtState& s) {
     const CourtStyle& st = CourtStyleFor(s.Court);
-    auto* court = s.CourtGroup.get();
+    // None of these move or change during a game: drawn as one picture, which the camera moves.
+    auto look = eng::newGroup(s.CourtGroup.get());
+    look->name = "CourtLook";
+    look->composed = true;
+    auto* court = look.get();
 
     const auto backdrop = NewBackdrop(*court, st);
     s.Backdrop[1] = backdrop[0];

@@ -37,7 +37,7 @@ void RotateCourt(CourtState& s);
 // faint repeating pattern.
 std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const CourtStyle& st);
 
-// Into CourtGroup, bottom first: Backdrop [1] and [2], CourtShapes [1] to [3].
+// Into CourtGroup, in one composed group, bottom first: Backdrop [1] and [2], CourtShapes [1] to [3].
 void BuildBackdropAndShapes(CourtState& s);
 // A court without anything of its own: no banner, the style moved on (`RotateCourt`), CourtGroup
 // into SceneGroup, then the look, the half flashes, the barriers and the walls.

@@ -12,7 +12,9 @@ template <class State>
 class CourtScene : public eng::Scene {
 public:
     using Build = void (*)(State&);
-    CourtScene(game::Game& g, ControlType c, Build build) : game_(g), control_(c), build_(build) {}
+    // contactHit: the "x" scenes, whose racket returns the ball at its touch.
+    CourtScene(game::Game& g, bool contactHit, Build build)
+        : game_(g), control_(contactHit ? ControlType::ContactHit : ControlType::ReleaseSwing), build_(build) {}
 
     std::shared_ptr<eng::Group> create() override {
         st_ = std::make_unique<State>(game_, control_);

@@ -21,15 +21,8 @@ BodyObject circleBody(CourtState& s, const char* name, double x, double y, doubl
     auto c = eng::newCircle(s.CourtGroup.get(), x, y, radius);
     c->name = name;
     c->isVisible = false;
-    eng::BodyDef def;
-    def.type = eng::BodyType::Dynamic;
-    eng::Fixture f;
-    f.shape = eng::Shape::circle(radius);
-    f.density = density;
-    f.bounce = bounce;
-    f.friction = friction;
-    f.sensor = sensor;
-    def.fixtures.push_back(f);
+    eng::BodyDef def = eng::BodyDef::circle(
+        eng::BodyType::Dynamic, radius, {.density = density, .friction = friction, .bounce = bounce, .sensor = sensor});
     def.linearDamping = damping;
     def.fixedRotation = fixedRotation;
     return {c, s.world->addBody(c, def)};
@@ -163,7 +156,13 @@ SideTuning MatchSideTuning(bool releaseSwing, double difficulty) {
         t.whiffChannel = 6;
         return t;
     }
+    UseContactHit(t);
     t.reachRadius = difficulty == 3 ? 68 : 73;
+    return t;
+}
+
+void UseContactHit(SideTuning& t) {
+    t.releaseSwing = false;
     t.controllerDamping = 15;
     t.slashTime = 170;
     t.hitAnimTime = 130;
@@ -174,7 +173,6 @@ SideTuning MatchSideTuning(bool releaseSwing, double difficulty) {
     t.popLo = 55;
     t.serveDistance = 100;
     t.lostPointClearsAllowHit = false;
-    return t;
 }
 
 eng::Point AngleToVector(double degrees) {

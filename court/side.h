@@ -48,6 +48,11 @@ struct SideTuning {
 // The tuning of the single-player match's player (and of any side that plays like it).
 SideTuning MatchSideTuning(bool releaseSwing, double difficulty);
 
+// What the contact hit changes in every scene's tuning: a stiffer controller, quicker animations, no
+// late hit or height test, no lean or hops, a smaller pop, the served ball closer, and a lost point
+// leaves the racket zone's `AllowHit` alone. The reach stays each scene's own.
+void UseContactHit(SideTuning& t);
+
 // The top side (id 2) plays the same rules mirrored: its sprite rests at rotation 0, its tilt,
 // lean, shot direction, height test, soft shot and spark are turned end for end, and its return
 // of serve is `FirstHit2`. A single-player scene has only the bottom side; its top is the computer.

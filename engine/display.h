@@ -134,6 +134,10 @@ public:
     void localBounds(double& l, double& t, double& w, double& h) const override;  // union of children
     bool hitLocal(double lx, double ly) const override;  // any visible child hit
 
+    // Drawn as one picture of its children, made again only when they change, for layers that
+    // stay still while the rest of a scene moves. Children are hit-tested and moved as usual.
+    bool composed = false;
+
 protected:
     explicit Group(Kind k) : DisplayObject(k) {}  // for group-like objects (emitters)
     void markRemoved() override;

@@ -6,6 +6,7 @@
 // move their display objects. Display scale never changes a body's size.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/display.h"
@@ -32,7 +33,7 @@ struct Shape {
 };
 
 struct Fixture {
-    Shape shape;
+    Shape shape{};  // braced: designated initializers may leave it out without a warning
     double density = 1, friction = 0.3, bounce = 0.2;
     bool sensor = false;
     uint16_t categoryBits = 0x0001, maskBits = 0xFFFF;
@@ -44,6 +45,14 @@ struct BodyDef {
     bool bullet = false;
     bool fixedRotation = false;
     double linearDamping = 0, angularDamping = 0;
+    // A body of one centred circle; material gives the fixture's other fields.
+    static BodyDef circle(BodyType type, double radius, Fixture material = {}) {
+        material.shape = Shape::circle(radius);
+        BodyDef d;
+        d.type = type;
+        d.fixtures.push_back(std::move(material));
+        return d;
+    }
 };
 
 class PhysicsWorld;

@@ -56,7 +56,7 @@ Affine letterbox(double areaWidth, double areaHeight) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir)
-    : sdl_(renderer), textures_(renderer, std::move(assetsDir)) {}
+    : sdl_(renderer), textures_(renderer, std::move(assetsDir)), layers_(renderer) {}
 
 Renderer::~Renderer() = default;
 
@@ -67,7 +67,8 @@ void Renderer::draw(const DisplayObject& root, const Affine& canvasToPixels) {
 
 bool Renderer::build(const DisplayObject& root, const Affine& canvasToPixels) {
     std::swap(frame_, previous_);
-    frame_.clear();
+    frame_.calls.clear();
+    out_ = &frame_.calls;
     pixelScale_ = std::max(scaleOf(canvasToPixels), 1e-6);
     // Geometry is placed relative to the viewport, in the renderer's logical units.
     SDL_Rect vp{0, 0, 0, 0};
@@ -98,6 +99,7 @@ bool Renderer::build(const DisplayObject& root, const Affine& canvasToPixels) {
     drawObject(root, canvasToPixels, 1.0);
     // Textures the previous frame used live on for a while yet, so equal pointers mean equal pictures.
     textures_.endFrame();
+    layers_.endFrame();
     const bool changed = !havePrevious_ || !(frame_ == previous_);
     havePrevious_ = true;
     return changed;
@@ -105,23 +107,24 @@ bool Renderer::build(const DisplayObject& root, const Affine& canvasToPixels) {
 
 void Renderer::submit() {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    for (const Command& c : frame_.commands) {
+    const DrawList& calls = frame_.calls;
+    for (const DrawCommand& c : calls.commands) {
         switch (c.op) {
-            case Command::Op::Geometry: {
+            case DrawCommand::Op::Geometry: {
                 if (c.numIndices == 0) break;
-                const SDL_Vertex* v = frame_.vertices.data() + c.firstVertex;
-                const int* idx = frame_.indices.data() + c.firstIndex;
+                const SDL_Vertex* v = calls.vertices.data() + c.firstVertex;
+                const int* idx = calls.indices.data() + c.firstIndex;
                 SDL_RenderGeometry(sdl_, c.texture, v, c.numVertices, idx, c.numIndices);
                 if (record_)
                     record_->push_back({c.texture, std::vector<SDL_Vertex>(v, v + c.numVertices),
                                         std::vector<int>(idx, idx + c.numIndices)});
                 break;
             }
-            case Command::Op::Fill:
+            case DrawCommand::Op::Fill:
                 SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRectF(sdl_, &c.box);
                 break;
-            case Command::Op::Copy:
+            case DrawCommand::Op::Copy:
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
                 SDL_RenderCopyExF(sdl_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.box, 0, nullptr,
@@ -130,33 +133,17 @@ void Renderer::submit() {
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
                 break;
+            case DrawCommand::Op::BeginLayer: layers_.begin(c.texture, c.src, c.color); break;
+            case DrawCommand::Op::EndLayer: layers_.end(c.texture, c.src, c.color, c.serial); break;
         }
     }
-}
-
-bool Renderer::Command::operator==(const Command& o) const {
-    return op == o.op && texture == o.texture && firstVertex == o.firstVertex && numVertices == o.numVertices &&
-           firstIndex == o.firstIndex && numIndices == o.numIndices && box.x == o.box.x && box.y == o.box.y &&
-           box.w == o.box.w && box.h == o.box.h && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
-           src.h == o.src.h && color.r == o.color.r && color.g == o.color.g &&
-           color.b == o.color.b && color.a == o.color.a && flip == o.flip;
-}
-
-void Renderer::Frame::clear() {
-    commands.clear();
-    vertices.clear();
-    indices.clear();
 }
 
 bool Renderer::Frame::operator==(const Frame& o) const {
     const Affine& m = canvasToPixels;
     const Affine& n = o.canvasToPixels;
-    // SDL_Vertex is three packed float/byte structs, so equal bytes are equal vertices.
-    return commands == o.commands && indices == o.indices && vertices.size() == o.vertices.size() &&
-           (vertices.empty() ||
-            std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0) &&
-           m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
-           area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h;
+    return calls == o.calls && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx &&
+           m.ty == n.ty && area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h;
 }
 
 bool Renderer::outputBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip) {
@@ -178,25 +165,25 @@ bool Renderer::outputBox(double l, double t, double w, double h, const Affine& m
 }
 
 bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, Color c) {
-    Command cmd;
+    DrawCommand cmd;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
     if (c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
-    cmd.op = Command::Op::Fill;
+    cmd.op = DrawCommand::Op::Fill;
     cmd.color = toSdl(c);
-    frame_.commands.push_back(cmd);
+    out_->commands.push_back(cmd);
     return true;
 }
 
 bool Renderer::copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
                        Color c) {
-    Command cmd;
+    DrawCommand cmd;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
     if (!tex || c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
-    cmd.op = Command::Op::Copy;
+    cmd.op = DrawCommand::Op::Copy;
     cmd.texture = tex;
     if (src) cmd.src = *src;
     cmd.color = toSdl(c);
-    frame_.commands.push_back(cmd);
+    out_->commands.push_back(cmd);
     return true;
 }
 
@@ -207,6 +194,10 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent, double
     const Affine m = parent * obj.localTransform();
 
     if (const Group* g = asGroup(obj)) {
+        if (g->composed && !inLayer_) {
+            drawComposed(*g, m, alpha);
+            return;
+        }
         for (const auto& c : g->children())
             if (c) drawObject(*c, m, alpha);
         return;
@@ -507,20 +498,20 @@ void Renderer::addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts) {
 }
 
 void Renderer::beginGeometry(SDL_Texture* tex) {
-    auto& cmds = frame_.commands;
-    if (!cmds.empty() && cmds.back().op == Command::Op::Geometry && cmds.back().texture == tex) return;
-    Command cmd;
+    auto& cmds = out_->commands;
+    if (!cmds.empty() && cmds.back().op == DrawCommand::Op::Geometry && cmds.back().texture == tex) return;
+    DrawCommand cmd;
     cmd.texture = tex;
-    cmd.firstVertex = int(frame_.vertices.size());
-    cmd.firstIndex = int(frame_.indices.size());
+    cmd.firstVertex = int(out_->vertices.size());
+    cmd.firstIndex = int(out_->indices.size());
     cmds.push_back(cmd);
 }
 
 void Renderer::addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni) {
     beginGeometry(tex);
-    auto& batchVerts_ = frame_.vertices;
-    auto& batchIdx_ = frame_.indices;
-    Command& cmd = frame_.commands.back();
+    auto& batchVerts_ = out_->vertices;
+    auto& batchIdx_ = out_->indices;
+    DrawCommand& cmd = out_->commands.back();
     const int first = cmd.firstVertex;
     auto inside = [this](const SDL_Vertex& v) {
         return v.position.x >= clipL_ && v.position.x <= clipR_ && v.position.y >= clipT_ && v.position.y <= clipB_;
@@ -596,9 +587,9 @@ void Renderer::addClipped(const SDL_Vertex* tri[3]) {
         if (n < 3) return;
     }
     auto toByte = [](double c) { return Uint8(std::lround(std::clamp(c, 0.0, 255.0))); };
-    auto& batchVerts_ = frame_.vertices;
-    auto& batchIdx_ = frame_.indices;
-    const int base = int(batchVerts_.size()) - frame_.commands.back().firstVertex;
+    auto& batchVerts_ = out_->vertices;
+    auto& batchIdx_ = out_->indices;
+    const int base = int(batchVerts_.size()) - out_->commands.back().firstVertex;
     for (int k = 0; k < n; ++k) {
         const V& p = poly[k];
         batchVerts_.push_back({{float(p.x), float(p.y)},

@@ -9,13 +9,21 @@
 //
 // A frame is first built into a command list and then submitted, so a caller can skip drawing a
 // frame that would look exactly like the last one.
+//
+// A composed group (Group::composed) is drawn from a picture of its children made at the output's
+// pixels: one copy while it and they stay as they are. Moved (a camera), the picture is moved
+// with it while the move lasts and made again once the group stands still, so a resting frame
+// shows exactly what drawing the children would; changed children are composed again at once.
+// Without render targets the children are drawn one by one.
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/composed_layers.h"
 #include "engine/display.h"
+#include "engine/draw_list.h"
 #include "engine/geometry.h"
 #include "engine/texture_cache.h"
 
@@ -50,6 +58,12 @@ public:
     void submit();
     // The next build counts as changed (the output's pixels were lost, e.g. the window was exposed).
     void forget() { havePrevious_ = false; }
+    // Render-target textures lost their pixels (SDL_RENDER_TARGETS_RESET): composed layers are made again.
+    void targetsLost() {
+        layers_.lost();
+        forget();
+    }
+    size_t numComposedLayers() const { return layers_.size(); }
 
     // When set, every geometry call issued is also appended here.
     void record(std::vector<DrawCall>* out) { record_ = out; }
@@ -95,27 +109,20 @@ private:
     void addClipped(const SDL_Vertex* tri[3]);
     void beginGeometry(SDL_Texture* tex);  // makes the last command a geometry batch on tex
 
-    // One SDL call of a built frame. Geometry indices count from the command's first vertex.
-    struct Command {
-        enum class Op : Uint8 { Geometry, Fill, Copy };
-        Op op = Op::Geometry;
-        SDL_Texture* texture = nullptr;
-        int firstVertex = 0, numVertices = 0, firstIndex = 0, numIndices = 0;
-        SDL_FRect box{0, 0, 0, 0};  // Fill, Copy: in output pixels
-        SDL_Rect src{0, 0, 0, 0};   // Copy: the part of the texture, all of it when empty
-        SDL_Color color{0, 0, 0, 0};
-        int flip = 0;  // Copy: SDL_RendererFlip
-        bool operator==(const Command& o) const;
-    };
     struct Frame {
-        std::vector<Command> commands;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
+        DrawList calls;
         Affine canvasToPixels;
         SDL_Rect area{0, 0, 0, 0};
-        void clear();
         bool operator==(const Frame& o) const;
     };
+
+    // Composed groups: their picture, made again when their children's calls change.
+    void drawComposed(const Group& g, const Affine& m, double alpha);
+    // The group's children as calls into `into`, for the output area `reach` (relative to its corner).
+    void buildChildren(const Group& g, const Affine& m, double alpha, const SDL_Rect& reach, DrawList& into);
+    bool covers(const ComposedLayers::Layer& layer, const Affine& m) const;
+    void composeLayer(ComposedLayers::Layer& layer, const Group& g, const Affine& m, double alpha, bool moving);
+    void drawLayerPicture(const ComposedLayers::Layer& layer, const Affine& m);
 
     SDL_Renderer* sdl_;
     TextureCache textures_;
@@ -125,6 +132,10 @@ private:
     float clipL_ = 0, clipT_ = 0, clipR_ = 0, clipB_ = 0;
     Frame frame_, previous_;  // the frame being built or last built, and the one before it
     bool havePrevious_ = false;
+    DrawList* out_ = &frame_.calls;  // where calls go: the frame, or a composed layer's calls
+    ComposedLayers layers_;
+    DrawList probe_;        // a composed group's children as they are now
+    bool inLayer_ = false;  // building a layer's children: groups inside it are drawn plainly
 };
 
 // Canvas points -> pixels of an output area: uniform scale, centred, black bars where the aspect differs.

@@ -12,9 +12,9 @@ namespace {
 
 constexpr double kBannerHeight = 50;
 
-class AdsStandIn final : public Part<Ads> {
+class AdsStandIn final : public CardPart<Ads> {
 public:
-    explicit AdsStandIn(Hub& hub) : hub_(hub), fill_(hub.option("ads", "fill") != "nofill"), card_(hub) {}
+    explicit AdsStandIn(Hub& hub) : CardPart(hub), hub_(hub), fill_(hub.option("ads", "fill") != "nofill") {}
 
     Handle init(const std::string& provider, const std::string& appId, AdListener listener) override {
         hub_.trace("ads.init", {{"provider", provider}, {"appId", appId}});
@@ -79,11 +79,6 @@ public:
     void tick() override {
         if (card_.tick()) send({"closed", "interstitial", false, ""});
     }
-    bool modal() const override { return card_.isOpen(); }
-    bool back() override {
-        card_.requestClose();  // like the close button
-        return true;
-    }
 
 private:
     void showBanner(double y) {
@@ -121,7 +116,6 @@ private:
     bool bannerLoaded_ = false, interLoaded_ = false;
     std::shared_ptr<Callback<AdListener>> listener_;
     std::shared_ptr<Group> banner_;
-    ClosingCard card_;
 };
 
 }  // namespace

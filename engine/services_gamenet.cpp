@@ -10,10 +10,10 @@ namespace {
 
 constexpr const char* kBox = "gameservices";
 
-class GameServicesStandIn final : public Part<GameServices> {
+class GameServicesStandIn final : public CardPart<GameServices> {
 public:
     explicit GameServicesStandIn(Hub& hub)
-        : hub_(hub), mode_(modeOf(hub.option("services", "connected"))), card_(hub) {}
+        : CardPart(hub), hub_(hub), mode_(modeOf(hub.option("services", "connected"))) {}
 
     Handle init(GameServicesCallback done) override {
         hub_.trace("gs.init", {{"mode", mode_}});
@@ -61,13 +61,6 @@ public:
         return box() ? asNumber(box()->retrieve("leaderboard." + leaderboard)) : 0;
     }
 
-    void tick() override { card_.tick(); }
-    bool modal() const override { return card_.isOpen(); }
-    bool back() override {
-        card_.requestClose();
-        return true;
-    }
-
 private:
     static std::string modeOf(const std::string& v) {
         return v == "offline" || v == "fail" ? v : "connected";  // anything else was reported; the default holds
@@ -107,7 +100,6 @@ private:
     Hub& hub_;
     const std::string mode_;
     bool started_ = false, connected_ = false;
-    ClosingCard card_;
 };
 
 }  // namespace

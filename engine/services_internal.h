@@ -107,6 +107,23 @@ public:
 template <class Interface>
 class Part : public Interface, public StandIn {};
 
+// A stand-in whose modal part is one closing card: it covers the game while open, and the back key
+// closes it as its buttons would.
+template <class Interface>
+class CardPart : public Part<Interface> {
+public:
+    explicit CardPart(Hub& hub) : card_(hub) {}
+    void tick() override { card_.tick(); }
+    bool modal() const override { return card_.isOpen(); }
+    bool back() override {
+        card_.requestClose();
+        return true;
+    }
+
+protected:
+    ClosingCard card_;
+};
+
 // The stand-ins, one file each.
 std::unique_ptr<Part<Ads>> makeAds(Hub& hub);
 std::unique_ptr<Part<RewardedVideo>> makeVideo(Hub& hub);

@@ -5,9 +5,9 @@ namespace eng {
 
 namespace {
 
-class ShareStandIn final : public Part<Share> {
+class ShareStandIn final : public CardPart<Share> {
 public:
-    explicit ShareStandIn(Hub& hub) : hub_(hub), available_(hub.option("share", "yes") != "no"), card_(hub) {}
+    explicit ShareStandIn(Hub& hub) : CardPart(hub), hub_(hub), available_(hub.option("share", "yes") != "no") {}
 
     bool canShowPopup(const std::string& service) const override { return service == "share" && available_; }
 
@@ -22,17 +22,9 @@ public:
         return true;
     }
 
-    void tick() override { card_.tick(); }
-    bool modal() const override { return card_.isOpen(); }
-    bool back() override {
-        card_.requestClose();
-        return true;
-    }
-
 private:
     Hub& hub_;
     const bool available_;
-    ClosingCard card_;
 };
 
 }  // namespace

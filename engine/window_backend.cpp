@@ -74,6 +74,8 @@ public:
         while (SDL_PollEvent(&e) || (open && window_->hidden() && SDL_WaitEvent(&e))) {
             // Exposed, resized, shown again: what the window showed may be gone, so draw afresh.
             if (e.type == SDL_WINDOWEVENT) renderer_->forget();
+            // Some drivers lose what render-target textures held (composed layers' pictures).
+            if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) renderer_->targetsLost();
             if (window_->handle(e)) continue;
             switch (e.type) {
                 case SDL_QUIT:

@@ -7,6 +7,7 @@
 #include "frontend/arcade_completion.h"
 #include "frontend/ladder_layout.h"
 #include "frontend/menu_music.h"
+#include "frontend/mode_screen_button.h"
 #include "frontend/turning_rays.h"
 #include "shell/back_key.h"
 #include "shell/button.h"
@@ -21,14 +22,6 @@
 namespace frontend {
 
 namespace {
-
-// The arcade's buttons click on channel 4.
-game::ButtonOptions clickOn4(double halfSize) {
-    game::ButtonOptions o;
-    o.halfWidth = o.halfHeight = halfSize;
-    o.clickChannel = 4;
-    return o;
-}
 
 eng::Color rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
 
@@ -97,8 +90,8 @@ public:
 
         if (!complete) startReveal();
 
-        scope.add(game::AttachButton(game_, back, clickOn4(25), [this] { backAction(); }));
-        scope.add(game::AttachButton(game_, play_, clickOn4(50), [this] { play(); }));
+        scope.add(game::AttachButton(game_, back, clickOn4(25, 25), [this] { backAction(); }));
+        scope.add(game::AttachButton(game_, play_, clickOn4(50, 50), [this] { play(); }));
         game::SetBackAction(game_, scope, [this] { backAction(); });
         return root_;
     }

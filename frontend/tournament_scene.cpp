@@ -9,6 +9,7 @@
 #include "frontend/bracket_view.h"
 #include "frontend/champion_view.h"
 #include "frontend/menu_music.h"
+#include "frontend/mode_screen_button.h"
 #include "frontend/turning_rays.h"
 #include "shell/back_key.h"
 #include "shell/button.h"
@@ -21,14 +22,6 @@
 namespace frontend {
 
 namespace {
-
-game::ButtonOptions clickOn4(double halfWidth, double halfHeight) {
-    game::ButtonOptions o;
-    o.halfWidth = halfWidth;
-    o.halfHeight = halfHeight;
-    o.clickChannel = 4;
-    return o;
-}
 
 class TournamentScene : public eng::Scene {
 public:

@@ -7,14 +7,7 @@ TurningRays::TurningRays(eng::Engine& engine, eng::Group* parent, double x, doub
     image_ = eng::newImage(parent, "images/rays2.png", x, y, size, size);
     image_->name = "rays";
     image_->alpha = 0.5;
-    eng::BodyDef def;
-    def.type = eng::BodyType::Dynamic;
-    eng::Fixture f;
-    f.shape = eng::Shape::circle(20);
-    f.bounce = 0.7;
-    f.friction = 0.5;
-    f.sensor = true;
-    def.fixtures.push_back(f);
+    const auto def = eng::BodyDef::circle(eng::BodyType::Dynamic, 20, {.friction = 0.5, .bounce = 0.7, .sensor = true});
     world_->addBody(image_, def).setAngularVelocity(80);
 }
 

@@ -1,18 +1,16 @@
 #include "match/match_scene.h"
 
-#include <cmath>
-
 #include "court/aimed_return.h"
 #include "court/ball.h"
 #include "court/camera.h"
 #include "court/court_frame.h"
 #include "court/court_look.h"
+#include "court/court_scene.h"
 #include "court/hit_effects.h"
 #include "court/point_end.h"
 #include "court/scoreboard.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
-#include "engine/services.h"
 #include "match/game_end.h"
 #include "match/opponent.h"
 #include "match/powerups.h"
@@ -30,8 +28,8 @@ namespace {
 const court::TopScoreImages kComputerScoreImages{
     "scoreba.png", "scorebm.png", {"scoreb0.png", "scoreb1.png", "scoreb2.png", "scoreb3.png"}};
 
-void readSettings(MatchState& s) {
-    court::ReadCourtSettings(s);
+// What the match reads beyond what every court reads.
+void readMatchSettings(MatchState& s) {
     auto& box = s.scores();
     s.Difficulty = game::StoredInRange(box, "Difficulty");
     s.GameNo = game::StoredInRange(box, "GameNo");
@@ -40,101 +38,72 @@ void readSettings(MatchState& s) {
     s.Language = game::StoredWhole(box, "Language");
 }
 
-class MatchScene : public eng::Scene {
-public:
-    MatchScene(game::Game& g, ControlType c) : game_(g), control_(c) {}
+void BuildMatch(MatchState& s) {
+    game::Game& g = s.game;
 
-    std::shared_ptr<eng::Group> create() override {
-        st_ = std::make_unique<MatchState>(game_, control_);
-        MatchState& s = *st_;
-        s.scope = &scope;
-        game::Game& g = s.game;
+    court::OpenCourt(s, court::FirstServe::ByRound);
+    readMatchSettings(s);
 
-        court::BuildSceneGroups(s);
+    s.Bottom.tuning = court::MatchSideTuning(s.releaseSwing(), s.Difficulty);
+    ConnectPowerupsToBall(s);
 
-        readSettings(s);
+    game::HideAds(g);
+    court::RotateCourt(s);
 
-        const bool even = std::fmod(g.Round, 2) == 0;
-        s.Server = even ? 2 : 1;
-        s.ReturnOfServe = even;
+    s.SceneGroup->insert(s.CourtGroup);
+    court::BuildBackdropAndShapes(s);
+    court::BuildHalfFlash(s);
+    BuildPowerups(s);
+    court::BuildBarriersAndWalls(s);
+    court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
 
-        s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
+    s.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
+    court::BuildSideBodies(s, s.Bottom, 160, 420);
+    court::BuildSheetsAndPlayerSprites(s);
+    BuildOpponent(s);
 
-        s.Bottom.tuning = court::MatchSideTuning(s.releaseSwing(), s.Difficulty);
-        ConnectPowerupsToBall(s);
+    s.touchListener = s.keep(
+        s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return court::OnCourtTouch(s, s.Bottom, e); }));
 
-        game::HideAds(g);
-        court::RotateCourt(s);
+    PlayWhistle(s);
 
-        s.SceneGroup->insert(s.CourtGroup);
-        court::BuildBackdropAndShapes(s);
-        court::BuildHalfFlash(s);
-        BuildPowerups(s);
-        court::BuildBarriersAndWalls(s);
-        court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
+    BuildBanner(s);
 
-        s.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
-        court::BuildSideBodies(s, s.Bottom, 160, 420);
-        court::BuildSheetsAndPlayerSprites(s);
-        BuildOpponent(s);
+    s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
 
-        s.touchListener = s.keep(
-            s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return court::OnCourtTouch(s, s.Bottom, e); }));
+    court::BuildScorePopup(s, kComputerScoreImages);
+    StartLiveMod(s);
+    court::BuildHitFlash(s);
+    court::BuildAimPoints(s);
 
-        PlayWhistle(s);
+    s.collisionListener =
+        s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
 
-        BuildBanner(s);
+    court::BuildScoreboard(s);
 
-        s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
+    court::SetCamera(s, 0.5);
 
-        court::BuildScorePopup(s, kComputerScoreImages);
-        StartLiveMod(s);
-        court::BuildHitFlash(s);
-        court::BuildAimPoints(s);
+    court::RewindMatchMusic(s);
+    s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); }));
 
-        s.collisionListener =
-            s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
+    court::FinishCourt(s);
+    if (g.IsAndroid) g.backFunc = [] {};  // the back key does nothing during a match
 
-        court::BuildScoreboard(s);
-
-        court::SetCamera(s, 0.5);
-
-        if (g.Round == 1) {
-            if (auto track = game::MatchTrack(g, g.myMusic)) s.engine.audio->rewind(track);
-        }
-        s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); }));
-
-        court::BuildFadeIn(s);
-
-        if (s.engine.services) s.engine.services->system().setNavigationBar("immersiveSticky");
-        court::BuildStadium(s);
-        if (g.IsAndroid) g.backFunc = [] {};  // the back key does nothing during a match
-
-        s.engine.trace.emit("match.build", {{"control", s.releaseSwing() ? "" : "x"},
-                                            {"court", s.Court},
-                                            {"server", s.Server},
-                                            {"round", g.Round}});
-        return s.SceneGroup;
-    }
-
-    MatchState* state() { return st_.get(); }
-
-private:
-    game::Game& game_;
-    ControlType control_;
-    std::unique_ptr<MatchState> st_;
-};
+    s.engine.trace.emit("match.build", {{"control", s.releaseSwing() ? "" : "x"},
+                                        {"court", s.Court},
+                                        {"server", s.Server},
+                                        {"round", g.Round}});
+}
 
 }  // namespace
 
+using MatchScene = court::CourtScene<MatchState>;
+
 std::unique_ptr<eng::Scene> makeMatchScene(game::Game& game, bool contactHit) {
-    return std::make_unique<MatchScene>(game, contactHit ? ControlType::ContactHit : ControlType::ReleaseSwing);
+    return std::make_unique<MatchScene>(game, contactHit, BuildMatch);
 }
 
-MatchState* MatchStateOf(eng::Scene* scene) {
-    auto* m = dynamic_cast<MatchScene*>(scene);
-    return m ? m->state() : nullptr;
-}
+MatchState* MatchStateOf(eng::Scene* scene) { return MatchScene::StateOf(scene); }
 
 void PlayWhistle(MatchState& s) { court::PlayWhistle(s); }
 

@@ -64,12 +64,7 @@ void SpawnBonus(MatchState& s) {
     icon->fields["myBonusID"] = kind;
     icon->fields["available"] = 1;
     icon->fields["isSet"] = 0;
-    eng::BodyDef def;
-    def.type = eng::BodyType::Static;
-    eng::Fixture f;
-    f.shape = eng::Shape::circle(s.releaseSwing() ? 20 : 15);
-    f.sensor = true;
-    def.fixtures.push_back(f);
+    const auto def = eng::BodyDef::circle(eng::BodyType::Static, s.releaseSwing() ? 20 : 15, {.sensor = true});
     s.BonusIcons.push_back({icon, s.world->addBody(icon, def)});
 
     eng::TweenParams in;

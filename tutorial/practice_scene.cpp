@@ -11,7 +11,6 @@
 #include "court/scoreboard.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
-#include "engine/services.h"
 #include "tutorial/course_guides.h"
 #include "tutorial/course_steps.h"
 #include "tutorial/practice_opponent.h"
@@ -25,20 +24,11 @@ namespace {
 const court::TopScoreImages kTopScoreImages{
     "scoreca.png", "scorecm.png", {"scorec0.png", "scorec1.png", "scorec2.png", "scorec3.png"}};
 
-void readSettings(PracticeState& s) {
-    court::ReadCourtSettings(s);
-    s.Difficulty = 2;  // the practice's own, whatever the setting
-}
-
 void BuildPractice(PracticeState& s) {
     game::Game& g = s.game;
 
-    court::BuildSceneGroups(s);
-
-    readSettings(s);
-    s.Server = 1;
-    s.ReturnOfServe = false;
-    s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
+    court::OpenCourt(s, court::FirstServe::Bottom);
+    s.Difficulty = 2;  // the practice's own, whatever the setting
     s.Bottom.tuning = PracticeSideTuning(s.releaseSwing());
 
     court::BuildPlainCourt(s);
@@ -66,10 +56,7 @@ void BuildPractice(PracticeState& s) {
     BuildCourseGuides(s);
     BuildContinueButton(s);
 
-    court::BuildFadeIn(s);
-
-    if (s.engine.services) s.engine.services->system().setNavigationBar("immersiveSticky");
-    court::BuildStadium(s);
+    court::FinishCourt(s);
     g.backFunc = [] {};  // the course cannot be left before its end
 
     s.engine.trace.emit("tutorial.build", {{"control", s.releaseSwing() ? "" : "x"}, {"court", s.Court}});
@@ -80,8 +67,7 @@ void BuildPractice(PracticeState& s) {
 using PracticeScene = court::CourtScene<PracticeState>;
 
 std::unique_ptr<eng::Scene> makePracticeScene(game::Game& game, bool contactHit) {
-    return std::make_unique<PracticeScene>(game, contactHit ? ControlType::ContactHit : ControlType::ReleaseSwing,
-                                           BuildPractice);
+    return std::make_unique<PracticeScene>(game, contactHit, BuildPractice);
 }
 
 PracticeState* PracticeStateOf(eng::Scene* scene) { return PracticeScene::StateOf(scene); }

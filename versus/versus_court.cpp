@@ -14,17 +14,9 @@ court::SideTuning VersusTuning(bool releaseSwing, int side) {
         t.reachBehind = 50;
         t.whiffChannel = t.voiceChannel = bottom ? 10 : 6;
     } else {
+        court::UseContactHit(t);
         t.reachRadius = 68;
-        t.controllerDamping = 15;
-        t.slashTime = 170;
-        t.hitAnimTime = 130;
         t.sparkTime = 400;
-        t.lateHitWindow = 0;
-        t.reachBehind = -1;
-        t.leanFromDrive = false;
-        t.hops = false;
-        t.serveDistance = 100;
-        t.lostPointClearsAllowHit = false;
     }
     // Only player 1's release swing hits like the single match; every other hit pops and flashes
     // less, shows the court closer and whooshes sooner.

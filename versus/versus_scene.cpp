@@ -1,11 +1,10 @@
 #include "versus/versus_scene.h"
 
-#include <cmath>
-
 #include "court/ball.h"
 #include "court/camera.h"
 #include "court/court_frame.h"
 #include "court/court_look.h"
+#include "court/court_scene.h"
 #include "court/hit_effects.h"
 #include "court/point_end.h"
 #include "court/scoreboard.h"
@@ -24,8 +23,8 @@ namespace versus {
 
 namespace {
 
-void readSettings(VersusState& s) {
-    court::ReadCourtSettings(s);
+// What two players read beyond what every court reads.
+void readVersusSettings(VersusState& s) {
     s.Language = game::StoredWhole(s.scores(), "Language");
     s.Difficulty = 3;  // two players never use the stored difficulty
 }
@@ -38,93 +37,60 @@ void LeaveMatchScene(VersusState& s) {
     s.engine.scenes->gotoScene("continue2", eng::Transition::CrossFade);
 }
 
-class VersusScene : public eng::Scene {
-public:
-    VersusScene(game::Game& g, court::ControlType c) : game_(g), control_(c) {}
+void BuildVersus(VersusState& s) {
+    game::Game& g = s.game;
 
-    std::shared_ptr<eng::Group> create() override {
-        st_ = std::make_unique<VersusState>(game_, control_);
-        VersusState& s = *st_;
-        s.scope = &scope;
-        game::Game& g = s.game;
+    court::OpenCourt(s, court::FirstServe::ByRound);
+    readVersusSettings(s);
+    s.FirstHit2 = s.Server == 1;  // player 2's first contact returns player 1's serve
 
-        court::BuildSceneGroups(s);
+    court::BuildPlainCourt(s);
+    court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
+    // The shadow lies 4 points off the resting ball until the frames start placing it.
+    s.BallShadow->x = s.Ball->x + 4;
+    s.BallShadow->y = s.Ball->y + 4;
 
-        readSettings(s);
+    BuildTouchPadsAndBodies(s);
+    BuildPlayerSprites(s);
+    ListenToPads(s);
+    s.MoveToStartPosition = false;
 
-        // Odd games open with player 1's serve, even ones with player 2's.
-        const bool even = std::fmod(g.Round, 2) == 0;
-        s.Server = even ? 2 : 1;
-        s.ReturnOfServe = even;
-        s.FirstHit2 = !even;
-        s.PlayEnabled = false;
+    BuildVersusScorePopup(s);
+    court::BuildHitFlash(s);
+    s.RallySpeed = 500;
+    s.collisionListener =
+        s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
+    court::BuildScoreboard(s);
 
-        s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
+    court::SetCamera(s, 0.5);
 
-        court::BuildPlainCourt(s);
-        court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
-        // The shadow lies 4 points off the resting ball until the frames start placing it.
-        s.BallShadow->x = s.Ball->x + 4;
-        s.BallShadow->y = s.Ball->y + 4;
-
-        BuildTouchPadsAndBodies(s);
-        BuildPlayerSprites(s);
-        ListenToPads(s);
-        s.MoveToStartPosition = false;
-
-        BuildVersusScorePopup(s);
-        court::BuildHitFlash(s);
-        s.RallySpeed = 500;
-        s.collisionListener =
-            s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
-        court::BuildScoreboard(s);
-
-        court::SetCamera(s, 0.5);
-
-        BuildStartScreen(s);
-        if (g.Round == 1) {
-            ListenToStartScreen(s);
-        } else {
-            HideStartScreen(s);
-            StartIntro(s);
-            StartFrames(s);
-        }
-        if (g.Round == 1) {
-            // A track index that names no track (music off in the menu) has nothing to rewind.
-            if (auto track = game::MatchTrack(g, g.myMusic)) s.engine.audio->rewind(track);
-        }
-        court::BuildFadeIn(s);
-
-        if (s.engine.services) s.engine.services->system().setNavigationBar("immersiveSticky");
-        court::BuildStadium(s);
-        g.backFunc = [] {};  // the back key does nothing during a game
-
-        s.engine.trace.emit("versus.build", {{"control", s.releaseSwing() ? "" : "x"},
-                                             {"court", s.Court},
-                                             {"server", s.Server},
-                                             {"round", g.Round}});
-        return s.SceneGroup;
+    BuildStartScreen(s);
+    if (g.Round == 1) {
+        ListenToStartScreen(s);
+    } else {
+        HideStartScreen(s);
+        StartIntro(s);
+        StartFrames(s);
     }
+    court::RewindMatchMusic(s);
+    court::FinishCourt(s);
+    g.backFunc = [] {};  // the back key does nothing during a game
 
-    VersusState* state() { return st_.get(); }
-
-private:
-    game::Game& game_;
-    court::ControlType control_;
-    std::unique_ptr<VersusState> st_;
-};
+    s.engine.trace.emit("versus.build", {{"control", s.releaseSwing() ? "" : "x"},
+                                         {"court", s.Court},
+                                         {"server", s.Server},
+                                         {"round", g.Round}});
+}
 
 }  // namespace
 
+using VersusScene = court::CourtScene<VersusState>;
+
 std::unique_ptr<eng::Scene> makeVersusScene(game::Game& game, bool contactHit) {
-    return std::make_unique<VersusScene>(game,
-                                         contactHit ? court::ControlType::ContactHit : court::ControlType::ReleaseSwing);
+    return std::make_unique<VersusScene>(game, contactHit, BuildVersus);
 }
 
-VersusState* VersusStateOf(eng::Scene* scene) {
-    auto* v = dynamic_cast<VersusScene*>(scene);
-    return v ? v->state() : nullptr;
-}
+VersusState* VersusStateOf(eng::Scene* scene) { return VersusScene::StateOf(scene); }
 
 void StartIntro(VersusState& s) { s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); })); }
 

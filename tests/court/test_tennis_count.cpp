@@ -20,6 +20,13 @@ std::vector<std::string> shownPopup(match::MatchState& s) {
     return out;
 }
 
+// The third game, one game short of the match each (Roundtime 2, 1 : 1).
+void oneGameShortEach(game::Game& g) {
+    g.Round = 3;
+    g.PlayerOne = 1;
+    g.PlayerTwo = 1;
+}
+
 }  // namespace
 
 class LoveGame : public ::testing::TestWithParam<bool> {};
@@ -82,12 +89,8 @@ TEST(Scoring, DeuceAdvantageAndBackUntilTwoClearPoints) {
 }
 
 TEST(Scoring, MatchPointCallsAndTheMatchCall) {
-    // One game short of the match each (Roundtime 2, 1 : 1): 40 is match point for either side.
-    matchtest::MatchRun run(false, [](game::Game& g) {
-        g.Round = 3;
-        g.PlayerOne = 1;
-        g.PlayerTwo = 1;
-    });
+    // 40 is match point for either side.
+    matchtest::MatchRun run(false, oneGameShortEach);
     auto& s = run.s();
     EXPECT_EQ(s.GameDigits[1]->sequence(), "1");
     EXPECT_EQ(s.GameDigits[3]->sequence(), "1");
@@ -111,11 +114,7 @@ TEST(Scoring, MatchPointCallsAndTheMatchCall) {
 
 // When each call comes after its point, and which half of the court lights up.
 TEST(Scoring, CallsComeOnTimeAndTheWinnersHalfFlashes) {
-    matchtest::MatchRun run(false, [](game::Game& g) {
-        g.Round = 3;
-        g.PlayerOne = 1;
-        g.PlayerTwo = 1;
-    });
+    matchtest::MatchRun run(false, oneGameShortEach);
     auto& s = run.s();
     struct Case {
         char winner;

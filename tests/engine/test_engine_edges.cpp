@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "engine/engine.h"
 
@@ -107,7 +108,7 @@ TEST(Tweens, OnCompleteMayStartTheNextTweenOnTheSameObject) {
 
 TEST(Engine, WallClockStartsAtTheGivenEpochAndAdvancesWithVirtualTime) {
     eng::EngineOptions o;
-    o.dataDir = (std::filesystem::temp_directory_path() / "skelvane-wallclock-test").string();
+    o.dataDir = (std::filesystem::temp_directory_path() / ("skelvane-wallclock-test-" + std::to_string(::getpid()))).string();
     o.clockEpoch = 1700000000;
     o.seed = 5;
     eng::Engine e(o);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "engine/particle_effect.h"
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string writeTemp(const std::string& name, const std::string& text) {
-    const fs::path dir = fs::temp_directory_path() / "skelvane_particle_effect_test";
+    const fs::path dir = fs::temp_directory_path() / ("skelvane_particle_effect_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path p = dir / name;
     std::ofstream(p) << text;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ private:
 struct Rig {
     Probe probe;  // outlives the engine, whose scenes report into it as they go
     std::vector<nlohmann::json> trace;
-    std::string dir = (std::filesystem::temp_directory_path() / "skelvane-scene-test").string();
+    std::string dir = (std::filesystem::temp_directory_path() / ("skelvane-scene-test-" + std::to_string(::getpid()))).string();
     eng::Engine engine{[this] {
         eng::EngineOptions o;
         o.dataDir = dir;

@@ -3,12 +3,13 @@
 // buttons, press the back key, answer its alert.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/services.h"
 #include "shell/roster.h"
-#include "../shell/shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace fronttest {
 
@@ -40,12 +41,24 @@ struct Screen : shelltest::Running {
         if (found.empty()) throw std::runtime_error("no object named " + name);
         return *found.front();
     }
-    // A finger down and up on the object's centre, then a frame.
+    // The first object of that name on screen, shown or not, or null.
+    eng::DisplayObject* find(const std::string& name) const { return shelltest::findNamed(engine->stage.get(), name); }
+    template <class T>
+    T& get(const std::string& name) const {
+        auto* o = dynamic_cast<T*>(find(name));
+        if (!o) throw std::runtime_error("no " + name + " on screen");
+        return *o;
+    }
+
+    void touch(eng::TouchPhase phase, double x, double y, int id = 1) {
+        engine->input.queueTouch(id, phase, x, y);
+        engine->frame();
+    }
+    void tap(double x, double y) { shelltest::tapOneFrame(*engine, x, y); }
+    // A tap on the object's centre.
     void press(const std::string& name) {
         const eng::Point c = one(name).localToContent(0, 0);
-        engine->input.queueTouch(1, eng::TouchPhase::Began, c.x, c.y);
-        engine->input.queueTouch(1, eng::TouchPhase::Ended, c.x, c.y);
-        engine->frame();
+        tap(c.x, c.y);
     }
     void backKey() {
         engine->input.queueKey("back", "down");

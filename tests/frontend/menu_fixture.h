@@ -1,14 +1,10 @@
 #pragma once
-// The menu scene started in-process on a prepared box, with touches, keys and lookups by name.
-#include <gtest/gtest.h>
-
-#include <functional>
+// The menu scene started in-process on a prepared box, with the bottom bar's buttons where the
+// player finds them.
 #include <string>
 
-#include "tests/shell/shell_fixture.h"
-#include "engine/services.h"
 #include "shell/build_settings.h"
-#include "shell/roster.h"
+#include "tests/frontend/frontend_fixture.h"
 
 namespace menutest {
 
@@ -22,28 +18,15 @@ inline nlohmann::json playedBefore(nlohmann::json extra = nlohmann::json::object
     return box;
 }
 
-struct Menu : shelltest::Running {
+struct Menu : fronttest::Screen {
+    // The box is written as given, even empty: a store file with nothing in it.
     explicit Menu(const nlohmann::json& box, std::map<std::string, std::string> services = {}, uint64_t seed = 7)
-        : Running(shelltest::freshDir("menu"), std::move(services), seed) {
+        : Screen("menu", nlohmann::json::object(), seed, std::move(services)) {
         shelltest::writeBox(dir, box);
         start("menu");
         runMs(100);
     }
 
-    void touch(eng::TouchPhase phase, double x, double y, int id = 1) {
-        engine->input.queueTouch(id, phase, x, y);
-        engine->frame();
-    }
-    void tap(double x, double y) {
-        engine->input.queueTouch(1, eng::TouchPhase::Began, x, y);
-        engine->input.queueTouch(1, eng::TouchPhase::Ended, x, y);
-        engine->frame();
-    }
-    void back() {
-        engine->input.queueKey("back", "down");
-        engine->input.queueKey("back", "up");
-        engine->frame();
-    }
     // The bottom bar's buttons, Play and Back, where the player finds them.
     void openSettings() { tap(60, 430), runMs(1100); }
     void openCharacters() { tap(160, 430), runMs(1100); }
@@ -52,15 +35,7 @@ struct Menu : shelltest::Running {
     // A button inside the settings panel by its grid position.
     void setting(double x, double y) { tap(x, y), runMs(50); }
 
-    eng::DisplayObject* find(const std::string& name) const { return findIn(engine->stage.get(), name); }
-    template <class T>
-    T& get(const std::string& name) const {
-        auto* o = dynamic_cast<T*>(find(name));
-        if (!o) throw std::runtime_error("no " + name + " on screen");
-        return *o;
-    }
-
-    eng::Box& box() { return game->scores(); }
+    // An absent key reads -1, so a test can tell it from a stored 0.
     double number(const std::string& key) { return eng::asNumber(box().retrieve(key), -1); }
     // Sound events since mark, as "channel:file".
     std::vector<std::string> soundsSince(size_t mark) const {
@@ -71,16 +46,6 @@ struct Menu : shelltest::Running {
         return out;
     }
     size_t soundMark() const { return of("sound").size(); }
-
-private:
-    static eng::DisplayObject* findIn(eng::DisplayObject* o, const std::string& name) {
-        if (!o) return nullptr;
-        if (o->name == name) return o;
-        if (auto* g = dynamic_cast<eng::Group*>(o))
-            for (const auto& c : g->children())
-                if (auto* hit = findIn(c.get(), name)) return hit;
-        return nullptr;
-    }
 };
 
 inline const std::string kClick = "audio/button.mp3";

@@ -17,6 +17,7 @@
 #include "engine/services.h"
 #include "shell/game.h"
 #include "shell/startup.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace resultstest {
 
@@ -110,12 +111,7 @@ struct ResultsRun {
     void runUntil(double ms) {
         while (engine->clock.now() < buildMs + ms - 1e-6) engine->frame();
     }
-    // A finger down and up on one spot of the screen, handled on the next frame.
-    void press(double x, double y) {
-        engine->input.queueTouch(1, eng::TouchPhase::Began, x, y);
-        engine->input.queueTouch(1, eng::TouchPhase::Ended, x, y);
-        engine->frame();
-    }
+    void press(double x, double y) { shelltest::tapOneFrame(*engine, x, y); }
     void pressContinue() { press(200, 445); }
     void pressRightButton() { press(255, 190); }  // the gift or the unlock button
     void pressReplay() { press(65, 190); }
@@ -147,24 +143,10 @@ struct ResultsRun {
         return o && o->visibleInTree() && o->effectiveAlpha() > 0.01;
     }
 
-    std::vector<json> of(const std::string& ev) const {
-        std::vector<json> out;
-        for (const auto& e : events)
-            if (e.value("ev", "") == ev) out.push_back(e);
-        return out;
-    }
-    std::vector<std::string> scenes() const {
-        std::vector<std::string> out;
-        for (const auto& e : of("scene")) out.push_back(e.value("name", ""));
-        return out;
-    }
+    std::vector<json> of(const std::string& ev) const { return shelltest::eventsOf(events, ev); }
+    std::vector<std::string> scenes() const { return shelltest::sceneNames(events); }
     // Files played on a channel, in order.
-    std::vector<std::string> played(int ch) const {
-        std::vector<std::string> out;
-        for (const auto& e : of("sound"))
-            if (e.value("ch", 0) == ch) out.push_back(e.value("file", ""));
-        return out;
-    }
+    std::vector<std::string> played(int ch) const { return shelltest::filesOn(events, ch); }
     bool stopped(int ch) const {
         for (const auto& e : of("stop"))
             if (e.value("ch", 0) == ch) return true;

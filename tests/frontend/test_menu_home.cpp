@@ -81,7 +81,7 @@ TEST(MenuSlides, AnOpeningWaitsASecondBeforeTheNext) {
     mark = m.soundMark();
     m.tap(260, 430);  // Leader opens
     m.runMs(100);
-    m.back();  // closes while it still slides
+    m.backKey();  // closes while it still slides
     m.runMs(100);
     m.tap(160, 290);  // Play within the second after the opening: ignored, no click
     m.runMs(1200);
@@ -92,7 +92,7 @@ TEST(MenuSlides, AnOpeningWaitsASecondBeforeTheNext) {
 
 TEST(MenuBack, OnHomeItAsksToExitAndCancelLeavesTheMenuAsItWas) {
     Menu m(playedBefore());
-    m.back();
+    m.backKey();
     ASSERT_EQ(m.of("alert").size(), 1u);
     EXPECT_EQ(m.of("alert")[0]["title"], "EXIT GAME");
     EXPECT_EQ(m.of("alert")[0]["message"], "ARE YOU SURE YOU WANT TO EXIT?");
@@ -100,7 +100,7 @@ TEST(MenuBack, OnHomeItAsksToExitAndCancelLeavesTheMenuAsItWas) {
     m.runMs(100);
     EXPECT_TRUE(m.of("exit").empty());
     EXPECT_EQ(m.find("HomeGroup")->y, 0);
-    m.back();
+    m.backKey();
     m.engine->services->answerAlert(1);
     m.runMs(50);
     EXPECT_EQ(m.of("exit").size(), 1u);
@@ -111,12 +111,12 @@ TEST(MenuBack, DuringASlideItClosesThePanelAndNeverAsksToExit) {
         Menu m(playedBefore());
         m.tap(x, 430);
         m.runMs(150);  // the panel has barely moved yet
-        m.back();
+        m.backKey();
         m.runMs(1100);
         EXPECT_TRUE(m.of("alert").empty()) << x;
         EXPECT_EQ(m.find("HomeGroup")->y, 0);
         EXPECT_EQ(m.find("Back")->y, 1000);
-        m.back();  // now on the settled home screen
+        m.backKey();  // now on the settled home screen
         EXPECT_EQ(m.of("alert").size(), 1u);
     }
 }
@@ -129,7 +129,7 @@ TEST(MenuBack, OpenedOnTheGameModesItReturnsHome) {
     EXPECT_FALSE(m.game->ShowGameMode);
     EXPECT_EQ(m.find("GameModePanel")->y, 0);
     EXPECT_EQ(m.find("HomeGroup")->y, -1000);
-    m.back();
+    m.backKey();
     m.runMs(1100);
     EXPECT_TRUE(m.of("alert").empty());
     EXPECT_EQ(m.find("GameModePanel")->y, -1000);

@@ -21,9 +21,9 @@ TEST(MenuSettings, LanguageStepsThroughAllTwelveAndRelabelsAtOnce) {
         EXPECT_EQ(m.get<eng::Text>("FacebookLabel").text(), "FACEBOOK");
         EXPECT_EQ(m.get<eng::Text>("SlotLabel1").text(), game::DisplayName(1));
     }
-    m.back();  // the exit alert, asked on home, speaks the new language
+    m.backKey();  // the exit alert, asked on home, speaks the new language
     m.runMs(1100);
-    m.back();
+    m.backKey();
     EXPECT_EQ(m.of("alert").back()["title"], game::GetTranslation("FR", "ExitGame"));
 }
 

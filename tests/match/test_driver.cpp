@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/match/driver_run.h"
+#include "tests/shell/shell_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,12 +46,7 @@ struct DriverRun {
         std::ifstream in(dir / file);
         return nlohmann::json::parse(in);
     }
-    std::vector<nlohmann::json> sounds(int ch) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : trace)
-            if (e.value("ev", "") == "sound" && e.value("ch", 0) == ch) out.push_back(e);
-        return out;
-    }
+    std::vector<nlohmann::json> sounds(int ch) const { return shelltest::soundsOn(trace, ch); }
 };
 
 // A slow drag up toward the ball resting at (160, 300), a still pause, and a lift.

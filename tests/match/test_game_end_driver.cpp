@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/match/driver_run.h"
+#include "tests/shell/shell_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,12 +43,7 @@ struct ScriptedMatch {
     }
     ~ScriptedMatch() { fs::remove_all(dir); }
 
-    std::vector<std::string> calls() const {
-        std::vector<std::string> out;
-        for (const auto& e : trace)
-            if (e.value("ev", "") == "sound" && e.value("ch", 0) == 3) out.push_back(e["file"]);
-        return out;
-    }
+    std::vector<std::string> calls() const { return shelltest::filesOn(trace, 3); }
     nlohmann::json lastSave() const {
         nlohmann::json box;
         for (const auto& e : trace)

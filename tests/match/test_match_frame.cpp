@@ -32,6 +32,13 @@ TEST(CourtRotation, SceneStoresTheStyleAndDrawsItsColours) {
     EXPECT_NEAR(run.s().CourtShapes[1]->fill.color.b, 110 / 255.0, 1e-9);
     // The stadium is the top child of the court group.
     EXPECT_EQ(run.s().CourtGroup->children().back(), run.s().Stadium);
+    // The still parts, at the bottom of the court group, are drawn as one composed picture.
+    eng::Group* look = run.s().Backdrop[1]->parent();
+    ASSERT_TRUE(look);
+    EXPECT_TRUE(look->composed);
+    EXPECT_EQ(run.s().CourtGroup->child(0).get(), look);
+    EXPECT_EQ(run.s().CourtShapes[3]->parent(), look);
+    EXPECT_EQ(look->numChildren(), 5u);
 }
 
 TEST(CourtRotation, LaterGamesKeepTheStoredStyleAndStoreItAgain) {

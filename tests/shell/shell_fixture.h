@@ -37,6 +37,36 @@ inline std::vector<std::string> sceneNames(const std::vector<nlohmann::json>& tr
     for (const auto& e : eventsOf(trace, "scene")) out.push_back(e.value("name", ""));
     return out;
 }
+// The sound lines of one channel, in order.
+inline std::vector<nlohmann::json> soundsOn(const std::vector<nlohmann::json>& trace, int ch) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : eventsOf(trace, "sound"))
+        if (e.value("ch", 0) == ch) out.push_back(e);
+    return out;
+}
+// The files they played.
+inline std::vector<std::string> filesOn(const std::vector<nlohmann::json>& trace, int ch) {
+    std::vector<std::string> out;
+    for (const auto& e : soundsOn(trace, ch)) out.push_back(e.value("file", ""));
+    return out;
+}
+
+// The first object of that name in the tree below root, root included, depth first; or null.
+inline eng::DisplayObject* findNamed(eng::DisplayObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    if (auto* g = dynamic_cast<eng::Group*>(root))
+        for (const auto& c : g->children())
+            if (auto* hit = findNamed(c.get(), name)) return hit;
+    return nullptr;
+}
+
+// A finger down and up on one spot, both handled on the next frame, which runs.
+inline void tapOneFrame(eng::Engine& engine, double x, double y, int id = 1) {
+    engine.input.queueTouch(id, eng::TouchPhase::Began, x, y);
+    engine.input.queueTouch(id, eng::TouchPhase::Ended, x, y);
+    engine.frame();
+}
 
 struct Running {
     explicit Running(const std::string& dataDir, std::map<std::string, std::string> services = {},

@@ -1,75 +1,21 @@
 #pragma once
-// The practice course in-process: the engine headless with a fresh store, start-up entering the
-// course as the driver's --scene does, and a player who steers with one finger toward the ball
-// and plays it by the scene's hit rule.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
+// The practice course in-process: start-up entering the course as the driver's --scene does, and a
+// player who steers with one finger toward the ball and plays it by the scene's hit rule.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <functional>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
 
-#include "app/scene_table.h"
 #include "court/ball.h"
-#include "engine/engine.h"
-#include "shell/game.h"
-#include "shell/startup.h"
+#include "tests/court/court_fixture.h"
 #include "tutorial/practice_scene.h"
 #include "tutorial/practice_state.h"
 
 namespace tutorialtest {
 
-inline eng::EngineOptions options(const std::string& tag, uint64_t seed) {
-    static int n = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("skelvane-tutorial-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    std::filesystem::remove_all(dir);
-    eng::EngineOptions o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.assetsDir = SKELVANE_ASSETS_DIR;
-    o.seed = seed;
-    o.clockEpoch = 1700000000;
-    return o;
-}
-
-struct CourseRun {
+struct CourseRun : courttest::CourtRun<tutorial::PracticeState, tutorial::PracticeStateOf> {
     // prepare runs after start-up has stored the characters and before the scene is built.
     explicit CourseRun(bool contactHit, std::function<void(game::Game&)> prepare = {}, uint64_t seed = 5)
-        : engine(options(contactHit ? "x" : "r", seed)), game(engine) {
-        engine.trace.observer = [this](const nlohmann::json& e) { events.push_back(e); };
-        game::StartUp(engine, game, app::GameScenes(), contactHit ? "gametutorialx" : "gametutorial");
-        if (prepare) prepare(game);
-        frame();  // the scene is built on the first frame
-        buildMs = engine.clock.now();
-    }
-    ~CourseRun() {
-        engine.store->flush();  // the writer thread may still be writing into the dir
-        std::filesystem::remove_all(engine.options().dataDir);
-    }
+        : CourtRun(contactHit ? "gametutorialx" : "gametutorial", seed, std::move(prepare)) {}
 
-    tutorial::PracticeState* state() { return tutorial::PracticeStateOf(engine.scenes->current()); }
-    tutorial::PracticeState& s() {
-        auto* st = state();
-        EXPECT_NE(st, nullptr);
-        return *st;
-    }
-    void frame() { engine.frame(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void runFor(double ms) {
-        const double until = engine.clock.now() + ms;
-        while (engine.clock.now() < until - 1e-6) frame();
-    }
-    void touch(eng::TouchPhase phase, double x, double y, int id = 1) {
-        engine.input.queueTouch(id, phase, x, y);
-        frame();
-    }
     void tap(double x, double y) {
         engine.input.queueTap(x, y);
         touch(eng::TouchPhase::Began, x, y);
@@ -144,24 +90,6 @@ struct CourseRun {
     }
     // The course's point ends so far.
     double points() const { return static_cast<double>(named("tutorial.won").size() + named("tutorial.lost").size()); }
-
-    std::vector<nlohmann::json> named(const std::string& ev) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : events)
-            if (e.value("ev", "") == ev) out.push_back(e);
-        return out;
-    }
-    std::vector<nlohmann::json> sounds(int ch) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : events)
-            if (e.value("ev", "") == "sound" && e.value("ch", 0) == ch) out.push_back(e);
-        return out;
-    }
-
-    eng::Engine engine;
-    game::Game game;
-    std::vector<nlohmann::json> events;
-    double buildMs = 0;
 };
 
 }  // namespace tutorialtest

@@ -1,0 +1,37 @@
+#!/bin/bash
+# The window figures of bench/README.md: a match ("gamex") in a 480 × 720 window under Xvfb,
+# dragged with xdotool so rallies run and the camera moves; prints the process's CPU over the
+# dragging and the game's frame-stat lines. Usage: bench/window_match.sh [BIN] [software|gl]
+# (gl: SDL's default, Mesa's software GL under Xvfb; software: SDL's software renderer).
+set -eu
+BIN=${1:-build/bin/skelvane}
+DRIVER=${2:-gl}
+DIR=$(mktemp -d)
+trap 'rm -rf "$DIR"' EXIT
+mkdir -p "$DIR/data"
+echo '{"width": 480, "height": 720, "fullscreen": false}' > "$DIR/data/window.json"
+export BIN DIR DRIVER
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  export SKELVANE_FRAME_STATS=1 SDL_AUDIODRIVER=dummy
+  if [ "$DRIVER" = software ]; then export SDL_RENDER_DRIVER=software; fi
+  "$BIN" --data-dir "$DIR/data" --scene gamex --seed 3 2> "$DIR/stats.txt" &
+  pid=$!
+  sleep 3
+  win=$(xdotool search --name skelvane | head -1)
+  ticks() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
+  t0=$(ticks); s0=$(date +%s.%N)
+  # Up to the ball to serve, then four sideways drags that keep the rally and the camera going.
+  xdotool mousemove --window "$win" 240 600 mousedown 1
+  for i in $(seq 1 30); do xdotool mousemove --window "$win" 240 $((600 - i * 3)); sleep 0.02; done
+  xdotool mouseup 1
+  for k in 1 2 3 4; do
+    xdotool mousemove --window "$win" 240 560 mousedown 1
+    for i in $(seq 1 25); do xdotool mousemove --window "$win" $((210 + (i % 10) * 6)) $((560 - i)); sleep 0.02; done
+    xdotool mouseup 1
+  done
+  sleep 0.5
+  t1=$(ticks); s1=$(date +%s.%N)
+  echo "process CPU: $(echo "($t1 - $t0) / $(getconf CLK_TCK) / ($s1 - $s0) * 100" | bc -l | cut -c1-5) % over $(echo "$s1 - $s0" | bc | cut -c1-4) s"
+  kill $pid; wait $pid 2>/dev/null || true
+'
+grep "frame stats" "$DIR/stats.txt" | tail -5
