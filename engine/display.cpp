@@ -148,8 +148,7 @@ void Group::removeChildrenWhere(const std::function<bool(const DisplayObject&)>&
 
 void Group::markRemoved() {
     DisplayObject::markRemoved();
-    for (auto& c : children())
-        if (c) c->markRemoved();
+    for (auto& c : children()) c->markRemoved();
 }
 
 // ---- transforms ----
