@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <thread>
 
 #include "engine/dump.h"
@@ -16,6 +18,8 @@ constexpr double kEps = 1e-6;
 
 int finish(eng::Engine& engine, bool save, int code) {
     if (save && !engine.store->saveAll()) code = code ? code : 1;
+    // The device may still be opening (a run quit at once); it must be settled before SDL shuts down.
+    engine.audio->awaitDevice();
     return code;
 }
 }  // namespace
@@ -73,11 +77,28 @@ int runHeadless(eng::Engine& engine, eng::Backend& backend, const eng::Script& s
     return finish(engine, false, code);
 }
 
-int runWindow(eng::Engine& engine, eng::Backend& backend) {
+int runWindow(eng::Engine& engine, eng::Backend& backend, std::chrono::steady_clock::time_point launched) {
     using clock = std::chrono::steady_clock;
+    // For timing start-up: SKELVANE_FIRST_FRAME=1 reports when the first frame is on screen,
+    // =quit also ends the run there (saving, as a closed window does).
+    const char* firstFrame = std::getenv("SKELVANE_FIRST_FRAME");
+    const bool reportFirst = firstFrame && *firstFrame && std::string(firstFrame) != "0";
+    const bool quitAfterFirst = reportFirst && std::string(firstFrame) == "quit";
+    bool shown = false;
     auto last = clock::now();
     double owed = 0;  // ms of real time not yet turned into frames
     while (backend.pump(engine)) {
+        if (!shown) {
+            // The first scene was built at 0 ms: show it now rather than a frame later.
+            backend.present(engine);
+            shown = true;
+            if (reportFirst)
+                std::fprintf(stderr, "skelvane: first frame on screen %.1f ms after launch\n",
+                             std::chrono::duration<double, std::milli>(clock::now() - launched).count());
+            if (quitAfterFirst) break;
+            last = clock::now();
+            continue;
+        }
         const auto now = clock::now();
         owed += std::chrono::duration<double, std::milli>(now - last).count();
         last = now;

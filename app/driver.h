@@ -1,5 +1,7 @@
 #pragma once
 // The two run loops: headless (scripted, virtual time only) and the window (fixed frames from real time).
+#include <chrono>
+
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/script.h"
@@ -12,8 +14,10 @@ namespace app {
 int runHeadless(eng::Engine& engine, eng::Backend& backend, const eng::Script& script, std::optional<long> frames);
 
 // Runs until the window closes or the game asks to exit; at most kMaxCatchUp frames per wake-up so
-// a stall does not turn into a burst of fast motion.
-int runWindow(eng::Engine& engine, eng::Backend& backend);
+// a stall does not turn into a burst of fast motion. launched: when the process started, for the
+// first-frame report (SKELVANE_FIRST_FRAME).
+int runWindow(eng::Engine& engine, eng::Backend& backend,
+              std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now());
 
 constexpr int kMaxCatchUp = 4;
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@ std::string knownScenes() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
     std::string error;
     const auto opts = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!opts) {
@@ -125,6 +127,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skelvane: cannot open a window (try --headless)\n");
         return 1;
     }
+    // The window is up, so nothing else initialises SDL now: the sound device opens alongside the
+    // rest of start-up.
+    if (!opts->headless) engine.audio->startDevice();
 
     game::Game game(engine);
     const std::string first = opts->scene.empty() ? "loader" : opts->scene;
@@ -133,5 +138,5 @@ int main(int argc, char** argv) {
     // the launch (the splash's 4000 ms hand-over happens at 4000 on the clock).
     engine.scenes->update(0);
 
-    return opts->headless ? app::runHeadless(engine, *backend, script, opts->frames) : app::runWindow(engine, *backend);
+    return opts->headless ? app::runHeadless(engine, *backend, script, opts->frames) : app::runWindow(engine, *backend, launched);
 }

@@ -37,6 +37,11 @@ public:
     // The virtual clock, so calls made between two updates see the current time (optional: without
     // it the time of the last update is used).
     virtual void setClock(std::function<double()> now) {}
+    // Opens the sound device on a thread of its own while start-up goes on (call it once nothing
+    // else initialises SDL); whatever needs the device first waits for it. awaitDevice waits for
+    // that thread, before SDL is shut down.
+    virtual void startDevice() {}
+    virtual void awaitDevice() {}
     static constexpr int kChannels = 32;
 };
 

@@ -1,7 +1,11 @@
-// Channel bookkeeping shared by both mixers: argument checks, the trace, volumes and fades.
+// Shared by both mixers: loading (where a sound and its length come from) and the channel
+// bookkeeping: argument checks, the trace, volumes and fades.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/asset_folders.h"
 #include "engine/audio_internal.h"
@@ -33,22 +37,55 @@ Sound ChannelAudio::load(const std::string& file, bool stream) {
     auto s = std::make_shared<SoundData>();
     s->file = file;
     s->stream = stream;
-    const std::string path = resolve(assetsDir_, file);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    s->path = resolve(assetsDir_, file);
+    struct stat st {};  // one look at the file: whether it is there, and its size for the manifest
+    const bool found = ::stat(s->path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const auto bytes = found ? static_cast<std::uintmax_t>(st.st_size) : 0;
+    if (!found) {
         if (!inMissingAssetFolder(assetsDir_, file))
             std::fprintf(stderr, "skelvane: sound \"%s\" not found (%s); it plays as silence\n", file.c_str(),
-                         path.c_str());
+                         s->path.c_str());
         s->silent = true;
         return s;
     }
-    if (!decode(*s, path, probeLengthMs(path))) {
+    // Start-up opens no sound: the manifest knows every length, and decoding waits for the first play.
+    const char* unlisted = nullptr;
+    std::optional<double> length = listedLength(file, bytes, unlisted);
+    if (!length) {
+        length = probeLengthMs(s->path);
+        if (length && unlisted)
+            std::fprintf(stderr, "skelvane: sound \"%s\" %s %s; its length is read from the file\n", file.c_str(),
+                         unlisted, resolve(assetsDir_, kSoundLengthsFile).c_str());
+    }
+    if (!prepare(*s, length)) {
         std::fprintf(stderr, "skelvane: sound \"%s\" cannot be decoded (%s); it plays as silence\n", file.c_str(),
-                     path.c_str());
+                     s->path.c_str());
         s->silent = true;
         s->lengthMs = 0;
     }
     return s;
+}
+
+std::optional<double> ChannelAudio::listedLength(const std::string& file, std::uintmax_t bytes, const char*& why) {
+    if (file.empty() || file[0] == '/') return std::nullopt;  // outside the assets: never listed
+    if (!lengthsRead_) {
+        lengthsRead_ = true;
+        const std::string manifest = resolve(assetsDir_, kSoundLengthsFile);
+        std::string problem = "cannot be read";
+        if (std::ifstream in{manifest, std::ios::binary}) {
+            std::stringstream text;
+            text << in.rdbuf();
+            lengths_ = parseSoundLengths(text.str(), problem);
+        }
+        if (!lengths_ && !inMissingAssetFolder(assetsDir_, kSoundLengthsFile))
+            std::fprintf(stderr, "skelvane: the sound lengths file %s %s; each sound's length is read from its file\n",
+                         manifest.c_str(), problem.c_str());
+    }
+    if (!lengths_) return std::nullopt;
+    const auto it = lengths_->find(file);
+    if (it != lengths_->end() && it->second.bytes == bytes) return it->second.ms;
+    why = it == lengths_->end() ? "is not listed in" : "has changed since it was measured for";
+    return std::nullopt;
 }
 
 void ChannelAudio::play(const Sound& s, PlayOptions o) {
@@ -156,11 +193,7 @@ void ChannelAudio::update(double nowMs) {
 }
 
 std::unique_ptr<Audio> makeAudio(Trace& trace, const std::string& assetsDir, bool headless) {
-    if (!headless) {
-        if (auto a = makeMixerAudio(trace, assetsDir)) return a;
-        // makeMixerAudio has said why on stderr.
-    }
-    return makeSilentAudio(trace, assetsDir);
+    return headless ? makeSilentAudio(trace, assetsDir) : makeMixerAudio(trace, assetsDir);
 }
 
 }  // namespace eng

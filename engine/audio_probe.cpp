@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
-#include "engine/audio_internal.h"
+#include "engine/sound_lengths.h"
 
 namespace eng {
 
@@ -132,9 +131,13 @@ std::optional<double> mp3Length(const std::vector<uint8_t>& b) {
 }  // namespace
 
 std::optional<double> probeLengthMs(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     if (auto w = wavLength(bytes)) return w;
     return mp3Length(bytes);
 }

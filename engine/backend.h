@@ -21,7 +21,8 @@ std::unique_ptr<Backend> makeHeadlessBackend();
 std::unique_ptr<Backend> makeWindowBackend(Engine& engine, const std::string& title);
 
 // False, with the reason, when a window could not be seen: no display, only SDL's invisible
-// fallback drivers. A video driver asked for through SDL_VIDEODRIVER always counts.
+// fallback drivers. A video driver asked for through SDL_VIDEODRIVER always counts. When true,
+// video stays initialised for the window that follows.
 bool windowSystemAvailable(std::string& why);
 
 }  // namespace eng

@@ -17,9 +17,13 @@ bool windowSystemAvailable(std::string& why) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool invisible = !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (invisible) why = "no display was found";
-    return !invisible;
+    if (invisible) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "no display was found";
+        return false;
+    }
+    // Left open for the window: connecting to the display again would cost start-up as much time.
+    return true;
 }
 
 }  // namespace eng

@@ -11,7 +11,7 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
            firstIndex == o.firstIndex && numIndices == o.numIndices && box.x == o.box.x && box.y == o.box.y &&
            box.w == o.box.w && box.h == o.box.h && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
            src.h == o.src.h && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
-           color.a == o.color.a && flip == o.flip && serial == o.serial;
+           color.a == o.color.a && flip == o.flip && angle == o.angle && serial == o.serial;
 }
 
 void DrawList::clear() {
@@ -65,7 +65,13 @@ bool DrawList::bounds(SDL_Rect& out) const {
         y1 = std::max(y1, b);
     };
     for (const DrawCommand& c : commands) {
-        if (c.op == DrawCommand::Op::Fill || c.op == DrawCommand::Op::Copy) {
+        if (c.op == DrawCommand::Op::Copy && c.angle != 0) {
+            // A turned box: its corners about the centre.
+            const double r = c.angle * M_PI / 180, cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
+            const float hw = float((c.box.w * cs + c.box.h * sn) / 2), hh = float((c.box.w * sn + c.box.h * cs) / 2);
+            const float cx = c.box.x + c.box.w / 2, cy = c.box.y + c.box.h / 2;
+            add(cx - hw, cy - hh, cx + hw, cy + hh);
+        } else if (c.op == DrawCommand::Op::Fill || c.op == DrawCommand::Op::Copy) {
             add(c.box.x, c.box.y, c.box.x + c.box.w, c.box.y + c.box.h);
         } else if (c.op == DrawCommand::Op::Geometry) {
             for (int i = 0; i < c.numIndices; ++i) {

@@ -19,6 +19,7 @@ struct DrawCommand {
     SDL_Rect src{0, 0, 0, 0};   // Copy: the part of the texture, all of it when empty; layers: the part painted
     SDL_Color color{0, 0, 0, 0};
     int flip = 0;         // Copy: SDL_RendererFlip
+    float angle = 0;      // Copy: degrees clockwise about the box's centre
     unsigned serial = 0;  // on a layer's texture: which of its pictures (each composition makes a new one)
     bool operator==(const DrawCommand& o) const;
 };

@@ -19,6 +19,7 @@ constexpr int kMaxTiles = 4096;  // a tiny fill scale must not turn one rect int
 constexpr double kInvisibleAlpha = 0.02;
 // Upright boxes reaching further out than this go through geometry, which clips them in doubles.
 constexpr double kBoxLimit = 16384;
+constexpr double kTurnedLimit = 1024;
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
@@ -56,7 +57,10 @@ Affine letterbox(double areaWidth, double areaHeight) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir)
-    : sdl_(renderer), textures_(renderer, std::move(assetsDir)), layers_(renderer) {}
+    : sdl_(renderer), textures_(renderer, std::move(assetsDir)), layers_(renderer) {
+    SDL_RendererInfo info{};
+    exactCopies_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() = default;
 
@@ -127,7 +131,7 @@ void Renderer::submit() {
             case DrawCommand::Op::Copy:
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                SDL_RenderCopyExF(sdl_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.box, 0, nullptr,
+                SDL_RenderCopyExF(sdl_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.box, c.angle, nullptr,
                                   SDL_RendererFlip(c.flip));
                 // Left plain for the geometry calls that may use the same texture.
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
@@ -164,6 +168,23 @@ bool Renderer::outputBox(double l, double t, double w, double h, const Affine& m
     return true;
 }
 
+bool Renderer::outputTurnedBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip,
+                               float& angle) {
+    const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (!(w > 0 && h > 0 && sx > 0 && sy > 0)) return false;
+    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-9 * sx * sy) return false;  // skewed
+    const double pw = sx * w, ph = sy * h;
+    // The software renderer turns a copy through a picture of the box's size: keep it small.
+    if (!(pw <= kTurnedLimit && ph <= kTurnedLimit)) return false;
+    const double cl = l + w / 2, ct = t + h / 2;
+    const double cx = m.a * cl + m.c * ct + m.tx, cy = m.b * cl + m.d * ct + m.ty;
+    if (!(std::fabs(cx) < kBoxLimit && std::fabs(cy) < kBoxLimit)) return false;  // or NaN
+    flip = m.a * m.d - m.b * m.c < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    angle = float(std::atan2(m.b, m.a) * 180 / M_PI);
+    out = {float(cx - pw / 2), float(cy - ph / 2), float(pw), float(ph)};
+    return true;
+}
+
 bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, Color c) {
     DrawCommand cmd;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
@@ -175,9 +196,11 @@ bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, 
 }
 
 bool Renderer::copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
-                       Color c) {
+                       Color c, bool mayTurn) {
     DrawCommand cmd;
-    if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
+    if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip) &&
+        !(exactCopies_ && mayTurn && outputTurnedBox(l, t, w, h, m, cmd.box, cmd.flip, cmd.angle)))
+        return false;
     if (!tex || c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
     cmd.op = DrawCommand::Op::Copy;
     cmd.texture = tex;
@@ -435,12 +458,13 @@ void Renderer::drawSprite(const Sprite& s, const Affine& m, double alpha) {
     const double px = (frame % cols) * fw, py = (frame / cols) * fh;
     const double w = s.width > 0 ? s.width : fw, h = s.height > 0 ? s.height : fh;
     const double l = -s.anchorX * w, t = -s.anchorY * h;
-    // Sampled nearest, a frame's own pixels are exactly its rectangle of the sheet; smoothly
-    // scaled, the rectangle's edge would blend in the neighbouring frame, so those take geometry.
+    // Sampled nearest, or copied by the software renderer, a frame's own pixels are exactly its
+    // rectangle of the sheet; smoothly scaled on a GPU, the rectangle's edge would blend in the
+    // neighbouring frame, so those take geometry.
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(tex->texture, &mode);
     const SDL_Rect frameRect{int(px), int(py), fw, fh};
-    if (mode == SDL_ScaleModeNearest && copyBox(tex->texture, &frameRect, l, t, w, h, m, f.color)) {
+    if ((mode == SDL_ScaleModeNearest || exactCopies_) && copyBox(tex->texture, &frameRect, l, t, w, h, m, f.color)) {
         if (f.mask) copyBox(f.mask->texture, &frameRect, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
         return;
     }

@@ -99,10 +99,16 @@ private:
     // Upright boxes: where the box (l, t, w, h) lands under m, and how the image is mirrored. False
     // when m turns or skews, or the box reaches too far out (geometry clips such boxes itself).
     static bool outputBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip);
+    // Turned boxes (turned, scaled or mirrored, never skewed) of moderate size: the box before
+    // turning, centred where it lands, and the turn in degrees. Used where source rectangles are
+    // cut out exactly (see exactCopies_).
+    static bool outputTurnedBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip,
+                                float& angle);
     bool fillBox(double l, double t, double w, double h, const Affine& m, Color c);
     // src: the part of the texture to show, nullptr for all of it.
+    // mayTurn: false for pictures larger than the output, which geometry clips to it first.
     bool copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
-                 Color c);
+                 Color c, bool mayTurn = true);
 
     void addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts);
     void addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni);
@@ -135,6 +141,10 @@ private:
     DrawList* out_ = &frame_.calls;  // where calls go: the frame, or a composed layer's calls
     ComposedLayers layers_;
     DrawList probe_;        // a composed group's children as they are now
+    // SDL's software renderer cuts a copy's source rectangle out exactly and copies turned boxes
+    // more cheaply than it fills two triangles; GPU renderers filter across a source rectangle's
+    // edge, so there sheet frames and turned images keep to geometry.
+    bool exactCopies_ = false;
     bool inLayer_ = false;  // building a layer's children: groups inside it are drawn plainly
 };
 

@@ -169,7 +169,7 @@ void Renderer::drawLayerPicture(const ComposedLayers::Layer& layer, const Affine
     // Where the picture was made, to where the group is now.
     const Affine moved = same(m, layer.at) ? Affine{} : m * layer.at.inverse();
     const double l = r.x, t = r.y, w = r.w, h = r.h;
-    if (!copyBox(layer.texture, &src, l, t, w, h, moved, {1, 1, 1, 1})) {
+    if (!copyBox(layer.texture, &src, l, t, w, h, moved, {1, 1, 1, 1}, false)) {
         const TextureInfo info{layer.texture, layer.textureW, layer.textureH};
         drawTextured(info, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, 0, 0, w / layer.textureW,
                      h / layer.textureH, moved, {1, 1, 1, 1});

@@ -10,6 +10,7 @@
 
 #include "engine/asset_folders.h"
 #include "engine/display.h"
+#include "engine/image_loader.h"
 #include "engine/text.h"
 
 namespace eng {
@@ -57,15 +58,16 @@ Color applyEffect(Color c, const FillEffect& e) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)) {
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), loader_(std::make_unique<ImageLoader>()) {
     while (assetsDir_.size() > 1 && assetsDir_.back() == '/') assetsDir_.pop_back();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         std::fprintf(stderr, "skelvane: PNG support is unavailable (%s)\n", IMG_GetError());
 }
 
 TextureCache::~TextureCache() {
+    finishLoads();
     for (auto& [k, t] : images_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.info.texture) SDL_DestroyTexture(t.info.texture);
     for (auto& [k, e] : processed_)
         if (e.info.texture) SDL_DestroyTexture(e.info.texture);
     for (auto& [k, l] : lines_)
@@ -78,15 +80,20 @@ std::string TextureCache::resolve(const std::string& path) const {
     return assetsDir_ + "/" + path;
 }
 
+void TextureCache::reportUnloadable(const std::string& path, const std::string& why) {
+    // One line per file for the whole run, however many renderers (snapshots) ask for it.
+    static std::set<std::string> reported;
+    const std::string full = resolve(path);
+    if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
+        std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
+                     why.c_str());
+}
+
 SDL_Surface* TextureCache::loadSurface(const std::string& path) {
     const std::string full = resolve(path);
     SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(full.c_str());
     if (!raw) {
-        // One line per file for the whole run, however many renderers (snapshots) ask for it.
-        static std::set<std::string> reported;
-        if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
-            std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
-                         path.empty() ? "no file named" : IMG_GetError());
+        reportUnloadable(path, path.empty() ? "no file named" : IMG_GetError());
         return nullptr;
     }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -111,11 +118,68 @@ TextureInfo TextureCache::upload(SDL_Surface* s) {
 const TextureInfo* TextureCache::image(const std::string& path) {
     auto it = images_.find(path);
     if (it == images_.end()) {
-        SDL_Surface* s = loadSurface(path);
-        it = images_.emplace(path, upload(s)).first;
-        if (s) SDL_FreeSurface(s);
+        Image entry;
+        if (SDL_Texture* t = startLoad(path)) {
+            entry.info.texture = t;
+            SDL_QueryTexture(t, nullptr, nullptr, &entry.info.w, &entry.info.h);
+        } else {
+            SDL_Surface* s = loadSurface(path);
+            entry.info = upload(s);
+            if (s) SDL_FreeSurface(s);
+        }
+        entry.bytes = size_t(entry.info.w) * size_t(entry.info.h) * 4;
+        imageBytes_ += entry.bytes;
+        it = images_.emplace(path, entry).first;
     }
-    return it->second.texture ? &it->second : nullptr;
+    it->second.lastUsed = frame_;
+    return it->second.info.texture ? &it->second.info : nullptr;
+}
+
+SDL_Texture* TextureCache::startLoad(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const std::string full = resolve(path);
+    const auto size = pngSize(full);
+    if (!size) return nullptr;
+    // Decoding starts first: making a large texture takes the renderer a while of its own.
+    loader_->start(int(loading_.size()), full);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size->w, size->h);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    loading_.emplace_back(path, t);  // without a texture the decode goes unused, and the image loads at once
+    return t;
+}
+
+void TextureCache::finishLoads() {
+    if (!loader_->busy()) return;
+    loader_->finish([this](int id, const SDL_Surface* argb, const std::string& error) {
+        const auto& [path, texture] = loading_[size_t(id)];
+        if (!texture) return;
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (argb && argb->w == w && argb->h == h) {
+            SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
+            return;
+        }
+        // The header promised an image the file does not hold: the texture stays see-through.
+        reportUnloadable(path, argb ? "its size differs from its header" : error);
+        const std::vector<Uint32> clear(size_t(w) * size_t(h), 0);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), w * 4);
+    });
+    loading_.clear();
+}
+
+void TextureCache::trimImages() {
+    if (imageBytes_ <= kImageBudgetBytes) return;
+    std::vector<std::map<std::string, Image>::iterator> idle;
+    for (auto it = images_.begin(); it != images_.end(); ++it)
+        if (frame_ - it->second.lastUsed > kInUseFrames) idle.push_back(it);
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : idle) {
+        if (imageBytes_ <= kImageBudgetBytes) break;
+        imageBytes_ -= it->second.bytes;
+        if (it->second.info.texture) SDL_DestroyTexture(it->second.info.texture);
+        images_.erase(it);
+    }
 }
 
 const TextureInfo* TextureCache::hueShifted(const std::string& path, double hue) {
@@ -185,6 +249,8 @@ void TextureCache::freeLine(std::map<LineKey, Line>::iterator it) {
 }
 
 void TextureCache::endFrame() {
+    finishLoads();
+    trimImages();
     ++frame_;
     auto sweep = [this](auto& map) {
         for (auto it = map.begin(); it != map.end();) {

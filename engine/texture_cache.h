@@ -1,12 +1,16 @@
 #pragma once
-// Textures one renderer draws with: asset images (loaded once), their processed copies (hue
+// Textures one renderer draws with: asset images, their processed copies (hue
 // shifted, or a white mask for lightening) and rasterised text lines. Processed copies and text lines that go
 // unused for a while are freed, and text lines are held to a few hundred, least recently used going
-// first, so changing texts (counters) do not pile up.
+// first, so changing texts (counters) do not pile up. Images load when a frame first draws them,
+// decoded side by side on worker threads while the frame is built; the images kept for later
+// scenes are held to a memory budget, least recently drawn going first.
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -17,6 +21,7 @@ struct SDL_Surface;
 namespace eng {
 
 struct FillEffect;
+class ImageLoader;
 
 struct TextureInfo {
     SDL_Texture* texture = nullptr;
@@ -48,26 +53,46 @@ public:
     // A white text line (colour it with the vertex colour); nullptr for empty text.
     const TextureInfo* textLine(const std::string& line, int pixelSize, bool bold);
 
-    // Called once per drawn frame: frees processed images and text lines unused for a while, and
-    // text lines beyond the cap. What this frame and the one before used stays.
+    // Called once per drawn frame, before its drawing is sent: fills the textures of the images the
+    // frame loaded, frees processed images and text lines unused for a while, text lines beyond the
+    // cap and images beyond the budget. What this frame and the one before used stays.
     void endFrame();
 
     static constexpr size_t kMaxLines = 256;
     size_t numLines() const { return lines_.size(); }
+    // Images kept beyond those in use: enough for a match and its results screen, so going from
+    // one to the other decodes nothing again.
+    static constexpr size_t kImageBudgetBytes = size_t(96) << 20;
+    size_t imageBytes() const { return imageBytes_; }
+    size_t numImages() const { return images_.size(); }
 
 private:
     struct Entry {
         TextureInfo info;
         long lastUsed = 0;
     };
+    struct Image {
+        TextureInfo info;
+        long lastUsed = 0;
+        size_t bytes = 0;
+    };
     SDL_Surface* loadSurface(const std::string& path);
+    void reportUnloadable(const std::string& path, const std::string& why);
     const TextureInfo* variant(const std::string& path, int hueDeg, bool mask);
     TextureInfo upload(SDL_Surface* s);
+    // A texture of the image's size whose pixels the loader fills by endFrame; nullptr when its
+    // size cannot be known beforehand (it is then loaded at once).
+    SDL_Texture* startLoad(const std::string& path);
+    void finishLoads();
+    void trimImages();
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     long frame_ = 0;
-    std::map<std::string, TextureInfo> images_;
+    std::map<std::string, Image> images_;
+    size_t imageBytes_ = 0;
+    std::unique_ptr<ImageLoader> loader_;  // image_loader.h
+    std::vector<std::pair<std::string, SDL_Texture*>> loading_;  // by loader id
     std::map<std::tuple<std::string, int, bool>, Entry> processed_;  // path, hue degrees, mask
     using LineKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
     struct Line {

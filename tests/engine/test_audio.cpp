@@ -1,5 +1,5 @@
 // Audio channels: the traced silent mixer against the sound's real length, fades, missing files,
-// and the SDL_mixer device on the dummy driver.
+// the lengths manifest, and the SDL_mixer device on the dummy driver.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/sound_lengths.h"
 #include "engine/trace.h"
 
 namespace {
@@ -33,6 +35,7 @@ struct AudioFixture : ::testing::Test {
         fs::create_directories(dir / "audio");
         writeWav(dir / "audio/tone.wav", 500);
         writeWav(dir / "audio/long.wav", 2000);
+        writeManifest(measured());
         trace.observer = [this](const nlohmann::json& j) { events.push_back(j); };
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -56,6 +59,17 @@ struct AudioFixture : ::testing::Test {
         o.write("data", 4);
         u32(bytes);
         for (uint32_t i = 0; i < samples; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 0.05))));
+    }
+
+    // What the asset build would list for the two files.
+    eng::SoundLengths measured() const {
+        eng::SoundLengths l;
+        for (const char* f : {"audio/tone.wav", "audio/long.wav"})
+            l[f] = {*eng::probeLengthMs((dir / f).string()), fs::file_size(dir / f)};
+        return l;
+    }
+    void writeManifest(const eng::SoundLengths& l) const {
+        std::ofstream(dir / eng::kSoundLengthsFile, std::ios::binary) << eng::formatSoundLengths(l);
     }
 
     std::vector<nlohmann::json> audioEvents() const {
@@ -176,6 +190,64 @@ TEST_F(AudioFixture, MissingOrDamagedFilePlaysAsSilenceWithOneMessage) {
     }
 }
 
+TEST_F(AudioFixture, LengthsComeFromTheManifestUnlessItCannotTell) {
+    const eng::SoundLengths real = measured();
+    const auto toneBytes = real.at("audio/tone.wav").bytes;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        double toneMs;
+        const char* message;  // what the one stderr line says, or nullptr for none
+    } cases[] = {
+        {"listed", [&] { auto l = real; l["audio/tone.wav"].ms = 1234; writeManifest(l); }, 1234, nullptr},
+        {"written for another file", [&] { auto l = real; l["audio/tone.wav"] = {1234, toneBytes + 1}; writeManifest(l); },
+         500, "has changed"},
+        {"not listed", [&] { auto l = real; l.erase("audio/tone.wav"); writeManifest(l); }, 500, "is not listed"},
+        {"missing", [&] { fs::remove(dir / eng::kSoundLengthsFile); }, 500, "cannot be read"},
+        {"damaged", [&] { std::ofstream(dir / eng::kSoundLengthsFile) << "{\"audio/tone.wav\": {"; }, 500, "is not JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        auto audio = eng::makeAudio(trace, dir.string(), true);
+        ::testing::internal::CaptureStderr();
+        const auto tone = audio->loadSound("audio/tone.wav");
+        const auto longer = audio->loadSound("audio/long.wav");
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NEAR(eng::soundLengthMs(tone), c.toneMs, 1);
+        EXPECT_EQ(eng::soundLengthMs(longer), real.at("audio/long.wav").ms);
+        if (!c.message) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+TEST_F(AudioFixture, DeviceDecodesASoundWhenItFirstPlays) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto audio = eng::makeAudio(trace, dir.string(), false);
+    auto tone = audio->loadSound("audio/tone.wav");
+    auto music = audio->loadStream("audio/long.wav");
+    // Gone after loading: had it been decoded at load, it would still play.
+    fs::remove(dir / "audio/long.wav");
+    audio->update(0);
+    ::testing::internal::CaptureStderr();
+    audio->play(music, {1, 0, 0});
+    audio->play(tone, {4, 0, 0});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(audio->isPlaying(1));
+    EXPECT_TRUE(audio->isPlaying(4));
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("\"audio/long.wav\" cannot be decoded"), std::string::npos) << err;
+    // Said once: from then on it is silence.
+    ::testing::internal::CaptureStderr();
+    audio->play(music, {1, 0, 0});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(eng::soundLengthMs(music), 0);
+}
+
 TEST_F(AudioFixture, Mp3LengthIsReadFromItsFrames) {
     const fs::path wav = dir / "audio/tone.wav", mp3 = dir / "audio/tone.mp3";
     const std::string cmd = "lame --quiet -b 64 '" + wav.string() + "' '" + mp3.string() + "' 2>/dev/null";
@@ -199,6 +271,7 @@ TEST_F(AudioFixture, DeviceOnTheDummyDriverPlaysAndTracesLikeHeadless) {
     auto run = [&](bool headless) {
         events.clear();
         auto audio = eng::makeAudio(trace, dir.string(), headless);
+        audio->startDevice();  // as the window does: the device opens while the sounds load
         auto tone = audio->loadSound("audio/tone.wav");
         auto music = audio->loadStream("audio/long.wav");
         EXPECT_NEAR(eng::soundLengthMs(tone), 500, 5);
@@ -229,6 +302,7 @@ TEST_F(AudioFixture, WithoutASoundDeviceTheWindowBuildGoesOnSilent) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     ::testing::internal::CaptureStderr();
     auto audio = eng::makeAudio(trace, dir.string(), false);
+    audio->awaitDevice();  // the device is looked for when first needed
     const std::string err = ::testing::internal::GetCapturedStderr();
     if (old) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else ::unsetenv("SDL_AUDIODRIVER");
     ASSERT_NE(audio, nullptr);

@@ -138,6 +138,36 @@ TEST_F(RenderImages, SpriteShowsItsSheetFrameRowByRow) {
     }
 }
 
+// Turned, mirrored and smoothly scaled, a frame still shows only its own texels, turned about the
+// sprite's anchor like the rest of the tree.
+TEST_F(RenderImages, TurnedSpriteFrameShowsOnlyItsOwnTexels) {
+    const ImageSheet sheet{"sheet.png", 4, 4, 4};
+    auto s = newSprite(root.get(), sheet, {Sequence{"two", {2}}});
+    s->setSequence("two");
+    s->x = 160;
+    s->y = 240;
+    s->width = 80;
+    s->height = 20;
+    for (double rotation : {30.0, -60.0, 90.0, 180.0}) {
+        for (double xScale : {1.0, -1.0}) {
+            s->rotation = rotation;
+            s->xScale = xScale;
+            canvas->draw(*root);
+            const double a = rotation * 3.14159265358979323846 / 180;
+            // 30 points along the frame's long side, both ways from the anchor: green.
+            for (int k : {-1, 1}) {
+                const int x = int(std::lround(160 + k * 30 * std::cos(a))), y = int(std::lround(240 + k * 30 * std::sin(a)));
+                EXPECT_TRUE(near(canvas->at(x, y), 0, 255, 0)) << rotation << " " << xScale << " at " << x << "," << y;
+            }
+            // 30 points across it, beyond its 10-point half height: the background.
+            const int x = int(std::lround(160 - 30 * std::sin(a))), y = int(std::lround(240 + 30 * std::cos(a)));
+            EXPECT_TRUE(near(canvas->at(x, y), 0, 0, 0)) << rotation << " across";
+            const int others = canvas->count(0, 0, 320, 480, [](Rgba p) { return p.r > 60 || p.b > 60; });
+            EXPECT_EQ(others, 0) << "no texel of a neighbouring frame, at " << rotation << " " << xScale;
+        }
+    }
+}
+
 }  // namespace
 
 // An image far larger than the canvas, turned and scaled in a group, must still cover the canvas

@@ -1,4 +1,5 @@
-// The audio half of the asset generator: reads the inventory and writes every sound and music file.
+// The audio half of the asset generator: reads the inventory and writes every sound and music file,
+// then the manifest of their lengths.
 //   skelvane_audio_gen INVENTORY.json ASSETS_DIR [--only TEXT] [--verbose]
 #include <algorithm>
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tools/audio/inventory.h"
+#include "tools/audio/lengths_manifest.h"
 #include "tools/audio/render_entry.h"
 
 namespace {
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
 
     if (verbose)
         for (const auto& l : lines) std::printf("%s\n", l.c_str());
+    if (!audiogen::writeLengthsManifest(*inventory, argv[2], error)) {
+        std::fprintf(stderr, "audio: lengths manifest: %s\n", error.c_str());
+        ++failures;
+    }
     std::printf("audio: %zu files in %.1f s on %u threads, %d failed\n", jobs.size(), secs, n, failures.load());
     return failures ? 1 : 0;
 }
