@@ -42,8 +42,10 @@ void DisplayObject::markRemoved() {
 
 void DisplayObject::moveInParent(bool toTop) {
     if (!parent_) return;
-    auto& kids = parent_->children_;
-    auto it = std::find_if(kids.begin(), kids.end(), [this](const ObjectPtr& p) { return p.get() == this; });
+    Group& p = *parent_;
+    auto& kids = p.children_;
+    if (p.holes_) p.closeHoles();
+    auto it = std::find_if(kids.begin(), kids.end(), [this](const ObjectPtr& o) { return o.get() == this; });
     if (it == kids.end()) return;
     ObjectPtr self = *it;
     kids.erase(it);
@@ -55,10 +57,11 @@ void DisplayObject::toFront() { moveInParent(true); }
 void DisplayObject::toBack() { moveInParent(false); }
 
 Group::~Group() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        if (c) c->parent_ = nullptr;
 }
 
-void Group::insert(const ObjectPtr& child) { insert(children_.size(), child); }
+void Group::insert(const ObjectPtr& child) { insert(children_.size() - holes_, child); }
 
 void Group::insert(size_t index, const ObjectPtr& child) {
     if (!child || child.get() == this) return;
@@ -66,6 +69,13 @@ void Group::insert(size_t index, const ObjectPtr& child) {
     for (Group* g = this; g; g = g->parent())
         if (g == child.get()) return;
     ObjectPtr keep = child;
+    // On top, from wherever it was (here too): no need to close the holes first.
+    if (index >= children_.size() - holes_) {
+        if (child->parent_) child->parent_->detach(child.get());
+        append(std::move(keep));
+        return;
+    }
+    if (holes_) closeHoles();
     if (child->parent_ == this) {
         auto it = std::find(children_.begin(), children_.end(), child);
         if (it != children_.end()) {
@@ -81,27 +91,55 @@ void Group::insert(size_t index, const ObjectPtr& child) {
     keep->parent_ = this;
 }
 
+void Group::append(ObjectPtr child) {
+    child->parent_ = this;
+    child->slot_ = children_.size();
+    children_.push_back(std::move(child));
+}
+
 void Group::remove(const ObjectPtr& child) {
     if (child && child->parent_ == this) child->removeSelf();
 }
 
 void Group::detach(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const ObjectPtr& p) { return p.get() == child; });
-    if (it == children_.end()) return;
-    ObjectPtr keep = *it;  // destroy after the vector is consistent again
-    children_.erase(it);
+    size_t i = child->slot_;
+    if (i >= children_.size() || children_[i].get() != child) {
+        // Earlier siblings have gone since: search from the bottom, where the oldest children are,
+        // the ones that usually go first (sparks that land in the order they flew).
+        auto it = std::find_if(children_.begin(), children_.end(),
+                               [child](const ObjectPtr& p) { return p.get() == child; });
+        if (it == children_.end()) return;
+        i = static_cast<size_t>(it - children_.begin());
+    }
+    ObjectPtr keep = std::move(children_[i]);  // destroyed after the slot is empty
+    ++holes_;
     keep->parent_ = nullptr;
 }
 
-void Group::removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire) {
+void Group::closeHoles() const {
+    size_t n = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (!children_[i]) continue;
+        if (n != i) children_[n] = std::move(children_[i]);
+        ++n;
+    }
+    children_.resize(n);
+    holes_ = 0;
+}
+
+void Group::removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire, size_t most) {
+    if (holes_) closeHoles();
     std::vector<ObjectPtr> gone;  // destroyed after the vector is consistent again
-    auto keepEnd = std::remove_if(children_.begin(), children_.end(), [&](ObjectPtr& c) {
-        if (!retire(*c)) return false;
-        gone.push_back(std::move(c));
-        return true;
-    });
-    children_.erase(keepEnd, children_.end());
+    size_t n = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (gone.size() < most && retire(*children_[i])) {
+            gone.push_back(std::move(children_[i]));
+            continue;
+        }
+        if (n != i) children_[n] = std::move(children_[i]);
+        ++n;
+    }
+    children_.resize(n);
     for (auto& c : gone) {
         c->parent_ = nullptr;
         c->markRemoved();
@@ -110,7 +148,7 @@ void Group::removeChildrenWhere(const std::function<bool(const DisplayObject&)>&
 
 void Group::markRemoved() {
     DisplayObject::markRemoved();
-    for (auto& c : children_) c->markRemoved();
+    for (auto& c : children()) c->markRemoved();
 }
 
 // ---- transforms ----
@@ -167,7 +205,7 @@ bool Circle::hitLocal(double lx, double ly) const {
 void Group::localBounds(double& l, double& t, double& w, double& h) const {
     bool any = false;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (const auto& c : children_) {
+    for (const auto& c : children()) {
         double cl, ct, cw, ch;
         c->localBounds(cl, ct, cw, ch);
         if (c->kind() == Kind::Group && cw == 0 && ch == 0) continue;  // an empty group adds nothing
@@ -193,7 +231,8 @@ void Group::localBounds(double& l, double& t, double& w, double& h) const {
 }
 
 bool Group::hitLocal(double lx, double ly) const {
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    const auto& kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         const DisplayObject& c = **it;
         if (!c.isVisible || c.alpha <= 0) continue;
         const Affine m = c.localTransform();
@@ -260,8 +299,12 @@ bool DisplayObject::dispatchTap(const TapEvent& e) {
 // ---- sprites ----
 
 const Sequence* Sprite::current() const {
-    for (const auto& s : sequences)
-        if (s.name == seqName_) return &s;
+    if (seqHint_ < sequences.size() && sequences[seqHint_].name == seqName_) return &sequences[seqHint_];
+    for (size_t i = 0; i < sequences.size(); ++i)
+        if (sequences[i].name == seqName_) {
+            seqHint_ = i;
+            return &sequences[i];
+        }
     return sequences.empty() ? nullptr : &sequences.front();
 }
 

@@ -41,6 +41,14 @@ using TouchListener = std::function<bool(const TouchEvent&)>;
 using TapListener = std::function<bool(const TapEvent&)>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+    // First, beside the transform: what every walk of the tree reads of every object, in the
+    // cache line it reads anyway.
+    Kind kind_;
+    bool removed_ = false;
+    Group* parent_ = nullptr;
+    // Where the parent appended us; right until an earlier sibling goes, and checked before use.
+    size_t slot_ = 0;
+
 public:
     virtual ~DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
@@ -105,9 +113,6 @@ private:
         TouchListener touch;
         TapListener tap;
     };
-    Kind kind_;
-    Group* parent_ = nullptr;
-    bool removed_ = false;
     std::vector<std::shared_ptr<ListenerRec>> touchListeners_, tapListeners_;
 };
 
@@ -120,9 +125,12 @@ public:
     void insert(const ObjectPtr& child);               // on top
     void insert(size_t index, const ObjectPtr& child); // at a drawing position (0 = bottom)
     void remove(const ObjectPtr& child);
-    size_t numChildren() const { return children_.size(); }
-    const std::vector<ObjectPtr>& children() const { return children_; }
-    ObjectPtr child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    size_t numChildren() const { return children().size(); }
+    const std::vector<ObjectPtr>& children() const {
+        if (holes_) closeHoles();
+        return children_;
+    }
+    ObjectPtr child(size_t i) const { return i < numChildren() ? children_[i] : nullptr; }
     void localBounds(double& l, double& t, double& w, double& h) const override;  // union of children
     bool hitLocal(double lx, double ly) const override;  // any visible child hit
 
@@ -133,13 +141,20 @@ public:
 protected:
     explicit Group(Kind k) : DisplayObject(k) {}  // for group-like objects (emitters)
     void markRemoved() override;
-    // Detaches and flags removed every child `retire` picks, in one pass over the children.
-    void removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire);
+    // Detaches and flags removed every child `retire` picks, in one pass over the children; once
+    // `most` are gone the rest are kept without asking.
+    void removeChildrenWhere(const std::function<bool(const DisplayObject&)>& retire,
+                             size_t most = static_cast<size_t>(-1));
 
 private:
     friend class DisplayObject;
     void detach(DisplayObject* child);
-    std::vector<ObjectPtr> children_;
+    void append(ObjectPtr child);
+    void closeHoles() const;
+    // A detached child leaves an empty slot that the next look at the children closes, so many
+    // removals in one frame (a burst of sparks landing) cost one pass rather than one shift each.
+    mutable std::vector<ObjectPtr> children_;
+    mutable size_t holes_ = 0;
 };
 
 // The object as a group when its kind is one (groups and particle effects), by the tag: no dynamic_cast
@@ -204,6 +219,7 @@ public:
 private:
     const Sequence* current() const;
     std::string seqName_;
+    mutable size_t seqHint_ = 0;  // where `current` last found seqName_; checked, as sequences may change
     int frameIndex_ = 1;
     double elapsed_ = 0;
     int loopsDone_ = 0;

@@ -84,8 +84,8 @@ void Engine::frame() {
     tweens.update();
     frames.dispatch(FrameEvent{now, clock.frame()});
     // A step's collision listener may end the scene and remove worlds; step only those still here.
-    const std::vector<PhysicsWorld*> worlds = worlds_;
-    for (PhysicsWorld* w : worlds)
+    stepping_.assign(worlds_.begin(), worlds_.end());
+    for (PhysicsWorld* w : stepping_)
         if (std::find(worlds_.begin(), worlds_.end(), w) != worlds_.end()) w->step();
     advanceSprites(*screen, kFrameMs);
     scenes->update(kFrameMs);

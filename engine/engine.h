@@ -80,6 +80,7 @@ public:
 private:
     EngineOptions opts_;
     std::vector<PhysicsWorld*> worlds_;
+    std::vector<PhysicsWorld*> stepping_;  // this frame's worlds; kept to spare an allocation a frame
     int64_t startEpoch_ = 0;
     bool quit_ = false;
 };

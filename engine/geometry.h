@@ -18,6 +18,8 @@ struct Affine {
     static Affine translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     static Affine rotateDegrees(double deg) {
+        // Most objects stand upright: the exact values of cos and sin at ±0, without computing them.
+        if (deg == 0) return {1, deg, -deg, 1, 0, 0};
         const double r = deg * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }

@@ -20,14 +20,19 @@ void collectHits(const ObjectPtr& obj, const Affine& parentToCanvas, double x, d
                  const std::function<bool(const DisplayObject&)>& want,
                  const std::function<bool(const DisplayObject*)>& blocked, std::vector<ObjectPtr>& out) {
     if (!takesInput(*obj) || obj->removed()) return;
+    const Group* g = asGroup(*obj);
+    // Hit testing runs no game code (`want` and `blocked` only look), so asking `want` early is the
+    // same as asking it last, and most leaves that listen to nothing need no transform at all.
+    const bool wanted = want(*obj);
+    if (!g && !wanted) return;
     if (blocked && blocked(obj.get())) return;
     const Affine m = parentToCanvas * obj->localTransform();
     if (coversNothing(m)) return;  // nor do its children
-    if (auto* g = dynamic_cast<Group*>(obj.get())) {
-        const auto kids = g->children();
+    if (g) {
+        const auto& kids = g->children();  // walked in place: nothing changes the tree meanwhile
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(*it, m, x, y, want, blocked, out);
     }
-    if (!want(*obj)) return;
+    if (!wanted) return;
     const Point p = m.inverse().apply({x, y});
     if (obj->hitLocal(p.x, p.y)) out.push_back(obj);
 }

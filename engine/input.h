@@ -59,9 +59,11 @@ public:
     std::function<bool(const KeyEvent&)> keyFilter;  // runs first; true swallows the key
     std::function<void(const KeyEvent&, bool consumed)> onKeyHandled;  // observer (trace)
 
-    // Objects under an inactive subtree (an outgoing scene) take no touch.
+    // Objects under an inactive subtree (an outgoing scene) take no touch. Only looks: it must not
+    // change the tree, which is walked in place.
     std::function<bool(const DisplayObject*)> isInputBlocked;
 
+    // The topmost object under (x, y) that `want` accepts; `want` only looks, like isInputBlocked.
     DisplayObject* hitTest(double x, double y, std::function<bool(const DisplayObject&)> want) const;
 
 private:

@@ -205,11 +205,25 @@ void ParticleEffect::update(double ms) {
         particles_[keep++] = std::move(p);
     }
     particles_.resize(keep);
-    // In one pass over the children, not a search of them per particle.
+    // In one pass over the children, not a search of them per particle. The retired are the oldest,
+    // so they usually lead the children in the order they were born: matched in turn, and once all
+    // are gone the rest is kept without a look. Children in another order are looked up.
     if (!retired.empty()) {
-        std::sort(retired.begin(), retired.end());
+        std::vector<const DisplayObject*> sorted;
+        size_t next = 0;
         removeChildrenWhere(
-            [&retired](const DisplayObject& o) { return std::binary_search(retired.begin(), retired.end(), &o); });
+            [&](const DisplayObject& o) {
+                if (next < retired.size() && retired[next] == &o) {
+                    ++next;
+                    return true;
+                }
+                if (sorted.empty()) {
+                    sorted = retired;
+                    std::sort(sorted.begin(), sorted.end());
+                }
+                return std::binary_search(sorted.begin(), sorted.end(), &o);
+            },
+            retired.size());
     }
 
     const Affine m = toSpace();

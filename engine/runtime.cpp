@@ -25,14 +25,16 @@ Handle Timers::performWithDelay(double delayMs, std::function<void(const TimerEv
 
 void Timers::update() {
     const double now = clock_.now();
-    // Timers started from inside a callback first run on a later frame.
-    const std::vector<std::shared_ptr<Rec>> live = recs_;
+    // Timers started from inside a callback are appended past `live` and first run on a later frame.
+    // Nothing leaves the list before the sweep at the end, so the records stay put while callbacks run.
+    const size_t live = recs_.size();
     for (;;) {
         Rec* due = nullptr;
-        for (const auto& r : live) {
+        for (size_t i = 0; i < live; ++i) {
+            Rec* r = recs_[i].get();
             if (r->cancelled || r->next > now + kEps) continue;
             if (!due || r->next < due->next - kEps || (std::abs(r->next - due->next) <= kEps && r->seq < due->seq))
-                due = r.get();
+                due = r;
         }
         if (!due) break;
         ++due->fired;
@@ -40,8 +42,8 @@ void Timers::update() {
         // A zero period repeats once per frame rather than spinning here.
         due->next = due->period > 0 ? due->next + due->period : now + kFrameMs / 2;
         if (last) due->cancelled = true;  // finished: its handle reads inactive
-        auto fn = due->fn;                // the callback may cancel its own timer
-        if (fn) fn(TimerEvent{due->fired});
+        // Cancelling (also its own timer) only sets the flag, so the callback stays alive while it runs.
+        if (due->fn) due->fn(TimerEvent{due->fired});
     }
     std::erase_if(recs_, [](const std::shared_ptr<Rec>& r) { return r->cancelled; });
 }
@@ -83,21 +85,34 @@ const std::optional<double>& param(const TweenParams& t, int p) {
 }  // namespace
 
 struct Tweens::Rec : Cancellable {
+    // What every frame reads comes first, so a tween costs few cache lines among thousands.
     std::weak_ptr<DisplayObject> obj;
-    const DisplayObject* raw = nullptr;  // identity for cancelAll, never dereferenced
-    TweenParams p;
+    DisplayObject* raw = nullptr;  // the object while `obj` has not expired; also the identity for cancelAll
+    double startTime = 0;
+    double time = 0;
     bool from = false;
     bool started = false;
-    double startTime = 0;
-    double a[kProps] = {}, b[kProps] = {};  // start and end values
+    int lanes = 0;
+    Easing easing;
+    // The animated properties in property order, with their start and end values.
+    struct Lane {
+        int prop;
+        double a = 0, b = 0;
+    };
+    Lane lane[kProps];
+    TweenParams p;  // the rest: targets and callbacks, read when the tween starts and ends
 };
 
 Handle Tweens::to(const ObjectPtr& obj, TweenParams p) {
     auto rec = std::make_shared<Rec>();
     rec->obj = obj;
     rec->raw = obj.get();
+    rec->startTime = clock_.now() + std::max(0.0, p.delay);
+    rec->time = p.time;
+    rec->easing = std::move(p.easing);
+    for (int i = 0; i < kProps; ++i)
+        if (param(p, i)) rec->lane[rec->lanes++].prop = i;
     rec->p = std::move(p);
-    rec->startTime = clock_.now() + std::max(0.0, rec->p.delay);
     if (!obj) rec->cancelled = true;
     recs_.push_back(rec);
     return Handle(rec);
@@ -114,47 +129,67 @@ void Tweens::cancelAll(const DisplayObject* obj) {
         if (r->raw == obj) r->cancelled = true;
 }
 
-void Tweens::update() {
-    const double now = clock_.now();
-    const std::vector<std::shared_ptr<Rec>> live = recs_;  // callbacks may start new tweens
-    for (const auto& r : live) {
-        if (r->cancelled) continue;
-        auto obj = r->obj.lock();
-        if (!obj || obj->removed()) {
-            r->cancelled = true;  // the object is gone: stop without a word
-            continue;
+// Start values when the delay ends, then the eased values, then the end values and onComplete.
+void Tweens::advance(Rec& r, double now) {
+    if (r.cancelled) return;
+    // Until game code runs nothing can drop the object, so one not expired is used through its
+    // raw pointer; it is held only across onStart, which may drop the last reference.
+    if (r.obj.expired() || r.raw->removed()) {
+        r.cancelled = true;  // the object is gone: stop without a word
+        return;
+    }
+    if (now + kEps < r.startTime) return;
+    ObjectPtr keep;  // held from onStart to the end of this step
+    if (!r.started) {
+        r.started = true;
+        DisplayObject& o = *r.raw;
+        for (int l = 0; l < r.lanes; ++l) {
+            auto& lane = r.lane[l];
+            const double v = *param(r.p, lane.prop);
+            const double cur = field(o, lane.prop);
+            const double target = r.p.delta ? cur + v : v;
+            lane.a = r.from ? target : cur;
+            lane.b = r.from ? cur : target;
         }
-        if (now + kEps < r->startTime) continue;
-        if (!r->started) {
-            r->started = true;
-            for (int i = 0; i < kProps; ++i) {
-                const auto& v = param(r->p, i);
-                if (!v) continue;
-                const double cur = field(*obj, i);
-                const double target = r->p.delta ? cur + *v : *v;
-                r->a[i] = r->from ? target : cur;
-                r->b[i] = r->from ? cur : target;
-            }
-            if (r->p.onStart) {
-                auto fn = r->p.onStart;
-                fn();
-                if (r->cancelled || obj->removed()) continue;
-            }
-        }
-        const double t = r->p.time > 0 ? std::clamp((now - r->startTime) / r->p.time, 0.0, 1.0) : 1.0;
-        const bool done = t >= 1.0 - 1e-9;
-        const double k = done ? 1.0 : (r->p.easing ? r->p.easing(t) : t);
-        for (int i = 0; i < kProps; ++i)
-            if (param(r->p, i)) field(*obj, i) = done ? r->b[i] : r->a[i] + (r->b[i] - r->a[i]) * k;
-        if (done) {
-            r->cancelled = true;
-            if (r->p.onComplete) {
-                auto fn = std::move(r->p.onComplete);
-                fn();
-            }
+        if (r.p.onStart) {
+            keep = r.obj.lock();
+            auto fn = r.p.onStart;
+            fn();
+            if (r.cancelled || keep->removed()) return;
         }
     }
-    std::erase_if(recs_, [](const std::shared_ptr<Rec>& r) { return r->cancelled; });
+    DisplayObject& o = *r.raw;
+    const double t = r.time > 0 ? std::clamp((now - r.startTime) / r.time, 0.0, 1.0) : 1.0;
+    const bool done = t >= 1.0 - 1e-9;
+    const double k = done ? 1.0 : (r.easing ? r.easing(t) : t);
+    for (int l = 0; l < r.lanes; ++l) {
+        const auto& lane = r.lane[l];
+        field(o, lane.prop) = done ? lane.b : lane.a + (lane.b - lane.a) * k;
+    }
+    if (done) {
+        r.cancelled = true;
+        if (r.p.onComplete) {
+            auto fn = std::move(r.p.onComplete);
+            fn();
+        }
+    }
+}
+
+void Tweens::update() {
+    const double now = clock_.now();
+    // Tweens started from a callback are appended past `live` and first run on the next frame.
+    // Finished ones are swept out in the same pass: the ones kept move down in their order, and
+    // every slot stays filled while callbacks run (one may look at the list through cancelAll).
+    const size_t live = recs_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < live; ++i) {
+        Rec& r = *recs_[i];
+        advance(r, now);
+        if (r.cancelled) continue;
+        if (kept != i) recs_[kept].swap(recs_[i]);
+        ++kept;
+    }
+    recs_.erase(recs_.begin() + static_cast<std::ptrdiff_t>(kept), recs_.begin() + static_cast<std::ptrdiff_t>(live));
 }
 
 size_t Tweens::activeCount() const {
@@ -171,11 +206,12 @@ Handle FrameEvents::add(std::function<void(const FrameEvent&)> fn) {
 }
 
 void FrameEvents::dispatch(const FrameEvent& e) {
-    const std::vector<std::shared_ptr<Rec>> live = recs_;  // listeners added now run from the next frame
-    for (const auto& r : live) {
-        if (r->cancelled) continue;
-        auto fn = r->fn;  // a listener may remove itself while it runs
-        if (fn) fn(e);
+    // Listeners added now are appended past `live` and run from the next frame; removing one only
+    // flags it, so every record stays put until the sweep.
+    const size_t live = recs_.size();
+    for (size_t i = 0; i < live; ++i) {
+        Rec* r = recs_[i].get();
+        if (!r->cancelled && r->fn) r->fn(e);
     }
     std::erase_if(recs_, [](const std::shared_ptr<Rec>& r) { return r->cancelled; });
 }

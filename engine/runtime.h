@@ -75,6 +75,7 @@ public:
 
 private:
     struct Rec;
+    static void advance(Rec& r, double now);  // one frame of one tween
     const Clock& clock_;
     std::vector<std::shared_ptr<Rec>> recs_;
 };

@@ -3,6 +3,7 @@
 #include "engine/services.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -62,6 +63,7 @@ void Hub::trace(const std::string& kind, const TraceFields& fields) { engine.tra
 Group* Hub::overlay() const { return engine.overlay.get(); }
 
 void Hub::deliver() {
+    if (queue_.empty()) return;  // most frames: an empty deque still costs two allocations
     std::deque<std::function<void()>> batch;
     batch.swap(queue_);
     for (auto& fn : batch) fn();
@@ -127,7 +129,7 @@ public:
 
 private:
     // The alert is drawn above the other cards, so it is asked first.
-    std::vector<StandIn*> topFirst() const {
+    std::array<StandIn*, 7> topFirst() const {
         return {alerts_.get(), video_.get(), ads_.get(), gs_.get(), share_.get(), web_.get(), system_.get()};
     }
 

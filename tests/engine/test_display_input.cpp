@@ -2,6 +2,8 @@
 // visibility rules, declined touches passing down, focus, taps and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,54 @@ TEST(Display, DrawingOrderAndToFront) {
     root->insert(0, a);  // re-inserting moves, never duplicates
     EXPECT_EQ(root->numChildren(), 3u);
     EXPECT_EQ(root->child(0), a);
+}
+
+// Removals are closed up lazily; whatever mix of removals, moves and inserts came before, the
+// children read back in the order a plain list would hold them, and re-parenting finds its child.
+TEST(Display, ChildrenKeepTheirOrderThroughRemovalsMovesAndInserts) {
+    auto root = eng::newGroup();
+    auto other = eng::newGroup();
+    std::vector<eng::ObjectPtr> model;
+    std::mt19937 rng(7);
+    auto pick = [&] { return model[std::uniform_int_distribution<size_t>(0, model.size() - 1)(rng)]; };
+    auto erase = [&](const eng::ObjectPtr& o) { model.erase(std::find(model.begin(), model.end(), o)); };
+    for (int step = 0; step < 2000; ++step) {
+        const int op = model.empty() ? 0 : std::uniform_int_distribution<int>(0, 6)(rng);
+        if (op <= 1) {  // a new child on top
+            model.push_back(eng::newRect(root.get(), 0, 0, 1, 1));
+        } else if (op == 2) {  // removed, often several in a row before anything reads the children
+            auto o = pick();
+            o->removeSelf();
+            erase(o);
+        } else if (op == 3) {  // moved to another group
+            auto o = pick();
+            other->insert(o);
+            erase(o);
+        } else if (op == 4) {  // re-inserted at a drawing position
+            auto o = pick();
+            const size_t at = std::uniform_int_distribution<size_t>(0, model.size())(rng);
+            root->insert(at, o);
+            const size_t old = static_cast<size_t>(std::find(model.begin(), model.end(), o) - model.begin());
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(old));
+            model.insert(model.begin() + static_cast<std::ptrdiff_t>(std::min(at > old ? at - 1 : at, model.size())), o);
+        } else if (op == 5) {
+            auto o = pick();
+            o->toFront();
+            erase(o);
+            model.push_back(o);
+        } else {
+            auto o = pick();
+            o->toBack();
+            erase(o);
+            model.insert(model.begin(), o);
+        }
+        if (step % 7 == 0 || step == 1999) {
+            ASSERT_EQ(root->children(), model) << "after step " << step;
+            for (const auto& o : model) ASSERT_EQ(o->parent(), root.get());
+        }
+    }
+    EXPECT_EQ(root->numChildren(), model.size());
+    for (const auto& o : other->children()) EXPECT_EQ(o->parent(), other.get());
 }
 
 TEST(Display, SpriteHoldsLastFrameAfterANonLoopingSequence) {

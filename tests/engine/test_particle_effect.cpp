@@ -206,3 +206,26 @@ TEST(ParticleEffect, RemovedEmitterStopsUpdating) {
     }  // destroyed outright: its frame listener goes with it
     for (int i = 0; i < 3; ++i) engine.frame();
 }
+
+// Particles leave when their time is up, whatever order the children are in by then: shuffled
+// by toFront and toBack, or with one taken out early.
+TEST(ParticleEffect, ParticlesLeaveOnTimeInAnyChildOrder) {
+    Engine engine{EngineOptions{}};
+    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+    for (int i = 0; i < 10; ++i) engine.frame();
+    auto born = particles(*e);  // one a frame, oldest first
+    ASSERT_EQ(born.size(), 10u);
+    born[0]->toFront();
+    born[3]->toFront();
+    born[8]->toBack();
+    born[5]->removeSelf();
+    e->setRate(0);
+    // A particle lives 30 frames: the first leaves after 20 more, one more each frame after that.
+    for (int i = 0; i < 20; ++i) engine.frame();
+    for (size_t gone = 1; gone <= 10; ++gone) {
+        engine.frame();
+        for (size_t k = 0; k < born.size(); ++k)
+            EXPECT_EQ(born[k]->removed(), k < gone || k == 5) << "particle " << k << " after " << gone;
+        EXPECT_EQ(e->numChildren(), e->liveParticles());
+    }
+}

@@ -153,6 +153,26 @@ TEST(Tweens, RemovingTheObjectInsideItsOwnOnCompleteAndChaining) {
     EXPECT_EQ(other->y, 10);
 }
 
+// An object held by nothing but the game's own pointer, which onStart lets go of: the tween ends
+// with it and nothing touches freed memory.
+TEST(Tweens, OnStartThatDropsTheLastReference) {
+    Fixture f;
+    std::shared_ptr<eng::Rect> r = eng::newRect(nullptr, 0, 0, 10, 10);
+    std::weak_ptr<eng::Rect> weak = r;
+    eng::TweenParams p;
+    p.time = 100;
+    p.x = 100;
+    p.onStart = [&] { r.reset(); };
+    bool done = false;
+    p.onComplete = [&] { done = true; };
+    f.tweens.to(r, p);
+    f.run(1);
+    EXPECT_TRUE(weak.expired());
+    f.run(10);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(f.tweens.activeCount(), 0u);
+}
+
 TEST(Easing, StandardCurvesHitTheirEndsAndKnownMidpoints) {
     using namespace eng::easing;
     const std::pair<const char*, double (*)(double)> all[] = {
