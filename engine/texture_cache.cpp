@@ -10,7 +10,6 @@
 
 #include "engine/asset_folders.h"
 #include "engine/display.h"
-#include "engine/image_loader.h"
 #include "engine/text.h"
 
 namespace eng {
@@ -58,14 +57,13 @@ Color applyEffect(Color c, const FillEffect& e) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), loader_(std::make_unique<ImageLoader>()) {
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)) {
     while (assetsDir_.size() > 1 && assetsDir_.back() == '/') assetsDir_.pop_back();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         std::fprintf(stderr, "skelvane: PNG support is unavailable (%s)\n", IMG_GetError());
 }
 
 TextureCache::~TextureCache() {
-    finishLoads();
     for (auto& [k, t] : images_)
         if (t.info.texture) SDL_DestroyTexture(t.info.texture);
     for (auto& [k, e] : processed_)
@@ -119,53 +117,17 @@ const TextureInfo* TextureCache::image(const std::string& path) {
     auto it = images_.find(path);
     if (it == images_.end()) {
         Image entry;
-        if (SDL_Texture* t = startLoad(path)) {
-            entry.info.texture = t;
-            SDL_QueryTexture(t, nullptr, nullptr, &entry.info.w, &entry.info.h);
-        } else {
-            SDL_Surface* s = loadSurface(path);
-            entry.info = upload(s);
-            if (s) SDL_FreeSurface(s);
-        }
+        // Decoded here, on the frame that first draws it. Decoding on worker threads while the
+        // frame was built made SDL's software renderer crash in its triangle filler mid-match.
+        SDL_Surface* s = loadSurface(path);
+        entry.info = upload(s);
+        if (s) SDL_FreeSurface(s);
         entry.bytes = size_t(entry.info.w) * size_t(entry.info.h) * 4;
         imageBytes_ += entry.bytes;
         it = images_.emplace(path, entry).first;
     }
     it->second.lastUsed = frame_;
     return it->second.info.texture ? &it->second.info : nullptr;
-}
-
-SDL_Texture* TextureCache::startLoad(const std::string& path) {
-    if (path.empty()) return nullptr;
-    const std::string full = resolve(path);
-    const auto size = pngSize(full);
-    if (!size) return nullptr;
-    // Decoding starts first: making a large texture takes the renderer a while of its own.
-    loader_->start(int(loading_.size()), full);
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size->w, size->h);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    loading_.emplace_back(path, t);  // without a texture the decode goes unused, and the image loads at once
-    return t;
-}
-
-void TextureCache::finishLoads() {
-    if (!loader_->busy()) return;
-    loader_->finish([this](int id, const SDL_Surface* argb, const std::string& error) {
-        const auto& [path, texture] = loading_[size_t(id)];
-        if (!texture) return;
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        if (argb && argb->w == w && argb->h == h) {
-            SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
-            return;
-        }
-        // The header promised an image the file does not hold: the texture stays see-through.
-        reportUnloadable(path, argb ? "its size differs from its header" : error);
-        const std::vector<Uint32> clear(size_t(w) * size_t(h), 0);
-        SDL_UpdateTexture(texture, nullptr, clear.data(), w * 4);
-    });
-    loading_.clear();
 }
 
 void TextureCache::trimImages() {
@@ -249,7 +211,6 @@ void TextureCache::freeLine(std::map<LineKey, Line>::iterator it) {
 }
 
 void TextureCache::endFrame() {
-    finishLoads();
     trimImages();
     ++frame_;
     auto sweep = [this](auto& map) {

@@ -2,9 +2,8 @@
 // Textures one renderer draws with: asset images, their processed copies (hue
 // shifted, or a white mask for lightening) and rasterised text lines. Processed copies and text lines that go
 // unused for a while are freed, and text lines are held to a few hundred, least recently used going
-// first, so changing texts (counters) do not pile up. Images load when a frame first draws them,
-// decoded side by side on worker threads while the frame is built; the images kept for later
-// scenes are held to a memory budget, least recently drawn going first.
+// first, so changing texts (counters) do not pile up. Images load when a frame first draws them;
+// the images kept for later scenes are held to a memory budget, least recently drawn going first.
 #include <list>
 #include <map>
 #include <memory>
@@ -21,7 +20,6 @@ struct SDL_Surface;
 namespace eng {
 
 struct FillEffect;
-class ImageLoader;
 
 struct TextureInfo {
     SDL_Texture* texture = nullptr;
@@ -80,10 +78,6 @@ private:
     void reportUnloadable(const std::string& path, const std::string& why);
     const TextureInfo* variant(const std::string& path, int hueDeg, bool mask);
     TextureInfo upload(SDL_Surface* s);
-    // A texture of the image's size whose pixels the loader fills by endFrame; nullptr when its
-    // size cannot be known beforehand (it is then loaded at once).
-    SDL_Texture* startLoad(const std::string& path);
-    void finishLoads();
     void trimImages();
 
     SDL_Renderer* renderer_;
@@ -91,8 +85,6 @@ private:
     long frame_ = 0;
     std::map<std::string, Image> images_;
     size_t imageBytes_ = 0;
-    std::unique_ptr<ImageLoader> loader_;  // image_loader.h
-    std::vector<std::pair<std::string, SDL_Texture*>> loading_;  // by loader id
     std::map<std::tuple<std::string, int, bool>, Entry> processed_;  // path, hue degrees, mask
     using LineKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
     struct Line {
