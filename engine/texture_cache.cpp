@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "engine/asset_folders.h"
 #include "engine/display.h"
@@ -24,6 +25,7 @@ constexpr int kStaleLinesPerFrame = 4;
 constexpr long kInUseFrames = 2;
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+size_t bytesOf(const TextureInfo& t) { return size_t(t.w) * size_t(t.h) * 4; }
 }  // namespace
 
 void hueMatrix(double degrees, double m[9]) {
@@ -78,20 +80,15 @@ std::string TextureCache::resolve(const std::string& path) const {
     return assetsDir_ + "/" + path;
 }
 
-void TextureCache::reportUnloadable(const std::string& path, const std::string& why) {
-    // One line per file for the whole run, however many renderers (snapshots) ask for it.
-    static std::set<std::string> reported;
-    const std::string full = resolve(path);
-    if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
-        std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
-                     why.c_str());
-}
-
 SDL_Surface* TextureCache::loadSurface(const std::string& path) {
     const std::string full = resolve(path);
     SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(full.c_str());
     if (!raw) {
-        reportUnloadable(path, path.empty() ? "no file named" : IMG_GetError());
+        // One line per file for the whole run, however many renderers (snapshots) ask for it.
+        static std::set<std::string> reported;
+        if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
+            std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
+                         path.empty() ? "no file named" : IMG_GetError());
         return nullptr;
     }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -116,15 +113,12 @@ TextureInfo TextureCache::upload(SDL_Surface* s) {
 const TextureInfo* TextureCache::image(const std::string& path) {
     auto it = images_.find(path);
     if (it == images_.end()) {
-        Image entry;
         // Decoded here, on the frame that first draws it. Decoding on worker threads while the
         // frame was built made SDL's software renderer crash in its triangle filler mid-match.
         SDL_Surface* s = loadSurface(path);
-        entry.info = upload(s);
+        it = images_.emplace(path, Entry{upload(s)}).first;
         if (s) SDL_FreeSurface(s);
-        entry.bytes = size_t(entry.info.w) * size_t(entry.info.h) * 4;
-        imageBytes_ += entry.bytes;
-        it = images_.emplace(path, entry).first;
+        imageBytes_ += bytesOf(it->second.info);
     }
     it->second.lastUsed = frame_;
     return it->second.info.texture ? &it->second.info : nullptr;
@@ -132,13 +126,13 @@ const TextureInfo* TextureCache::image(const std::string& path) {
 
 void TextureCache::trimImages() {
     if (imageBytes_ <= kImageBudgetBytes) return;
-    std::vector<std::map<std::string, Image>::iterator> idle;
+    std::vector<std::map<std::string, Entry>::iterator> idle;
     for (auto it = images_.begin(); it != images_.end(); ++it)
         if (frame_ - it->second.lastUsed > kInUseFrames) idle.push_back(it);
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : idle) {
         if (imageBytes_ <= kImageBudgetBytes) break;
-        imageBytes_ -= it->second.bytes;
+        imageBytes_ -= bytesOf(it->second.info);
         if (it->second.info.texture) SDL_DestroyTexture(it->second.info.texture);
         images_.erase(it);
     }

@@ -6,10 +6,8 @@
 // the images kept for later scenes are held to a memory budget, least recently drawn going first.
 #include <list>
 #include <map>
-#include <memory>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "engine/geometry.h"
 
@@ -51,9 +49,9 @@ public:
     // A white text line (colour it with the vertex colour); nullptr for empty text.
     const TextureInfo* textLine(const std::string& line, int pixelSize, bool bold);
 
-    // Called once per drawn frame, before its drawing is sent: fills the textures of the images the
-    // frame loaded, frees processed images and text lines unused for a while, text lines beyond the
-    // cap and images beyond the budget. What this frame and the one before used stays.
+    // Called once per drawn frame: frees processed images and text lines unused for a while, text
+    // lines beyond the cap and images beyond the budget. What this frame and the one before used
+    // stays.
     void endFrame();
 
     static constexpr size_t kMaxLines = 256;
@@ -69,13 +67,7 @@ private:
         TextureInfo info;
         long lastUsed = 0;
     };
-    struct Image {
-        TextureInfo info;
-        long lastUsed = 0;
-        size_t bytes = 0;
-    };
     SDL_Surface* loadSurface(const std::string& path);
-    void reportUnloadable(const std::string& path, const std::string& why);
     const TextureInfo* variant(const std::string& path, int hueDeg, bool mask);
     TextureInfo upload(SDL_Surface* s);
     void trimImages();
@@ -83,7 +75,7 @@ private:
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     long frame_ = 0;
-    std::map<std::string, Image> images_;
+    std::map<std::string, Entry> images_;
     size_t imageBytes_ = 0;
     std::map<std::tuple<std::string, int, bool>, Entry> processed_;  // path, hue degrees, mask
     using LineKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
