@@ -173,8 +173,11 @@ TEST(ParticleEffect, BadEffectFilesFallBackToDefaults) {
 
 // Same effect, same particles; the game's own random sequence is left alone.
 TEST(ParticleEffect, DeterministicAndPrivateRandom) {
-    auto run = [](std::vector<double>& xs) {
-        Engine engine{EngineOptions{}};
+    // A fixed seed: the default one follows the wall clock's second, which may tick between runs.
+    EngineOptions opts;
+    opts.seed = 7;
+    auto run = [&opts](std::vector<double>& xs) {
+        Engine engine{opts};
         auto e = ParticleEffect::load(engine, writeTemp("spray.json", R"({"emissionRate": 120, "speed": 50})"),
                                engine.stage.get());
         for (int i = 0; i < 20; ++i) engine.frame();
@@ -185,7 +188,7 @@ TEST(ParticleEffect, DeterministicAndPrivateRandom) {
     const double ra = run(a), rb = run(b);
     EXPECT_EQ(a, b);
     EXPECT_FALSE(a.empty());
-    Engine fresh{EngineOptions{}};
+    Engine fresh{opts};
     EXPECT_EQ(ra, fresh.random.unit());
     EXPECT_EQ(ra, rb);
 }
