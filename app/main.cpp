@@ -1,5 +1,8 @@
 // skelvane: the game in a window, or headless for tests (see README.md, "The headless driver").
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +45,14 @@ std::string knownScenes() {
 
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+    // Decoded images (up to 25 MB each) go straight back to the system when freed. By default the
+    // allocator starts keeping blocks that large in its heap once one has been freed, and a match's
+    // first frame then peaks up to 40 MB higher. The heap keeps up to 16 MB of free space, so the
+    // frame's own buffers are reused, not handed back and faulted in again every frame.
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
     std::string error;
     const auto opts = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!opts) {

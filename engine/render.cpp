@@ -535,6 +535,7 @@ void Renderer::addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n,
     beginGeometry(tex);
     auto& batchVerts_ = out_->vertices;
     auto& batchIdx_ = out_->indices;
+    const size_t firstNewIndex = batchIdx_.size();
     DrawCommand& cmd = out_->commands.back();
     const int first = cmd.firstVertex;
     auto inside = [this](const SDL_Vertex& v) {
@@ -556,6 +557,7 @@ void Renderer::addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n,
             }
         }
     }
+    if (exactCopies_ && tex) keepWithinSoftwareBlitter(tex, firstNewIndex);
     cmd.numVertices = int(batchVerts_.size()) - first;
     cmd.numIndices = int(batchIdx_.size()) - cmd.firstIndex;
 }

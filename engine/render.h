@@ -113,6 +113,7 @@ private:
     void addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts);
     void addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni);
     void addClipped(const SDL_Vertex* tri[3]);
+    void keepWithinSoftwareBlitter(SDL_Texture* tex, size_t firstIndex);
     void beginGeometry(SDL_Texture* tex);  // makes the last command a geometry batch on tex
 
     struct Frame {

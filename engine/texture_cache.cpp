@@ -80,7 +80,12 @@ std::string TextureCache::resolve(const std::string& path) const {
     return assetsDir_ + "/" + path;
 }
 
-SDL_Surface* TextureCache::loadSurface(const std::string& path) {
+TextureCache::Decoded::~Decoded() {
+    if (view_) SDL_FreeSurface(view_);
+    if (owner_) SDL_FreeSurface(owner_);
+}
+
+TextureCache::Decoded TextureCache::loadSurface(const std::string& path) {
     const std::string full = resolve(path);
     SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(full.c_str());
     if (!raw) {
@@ -89,11 +94,28 @@ SDL_Surface* TextureCache::loadSurface(const std::string& path) {
         if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
             std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
                          path.empty() ? "no file named" : IMG_GetError());
-        return nullptr;
+        return {};
+    }
+    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return Decoded(raw, nullptr);
+    if (raw->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        if (view) {
+            SDL_LockSurface(raw);
+            for (int y = 0; y < raw->h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(raw->pixels) + y * raw->pitch);
+                for (int x = 0; x < raw->w; ++x) {
+                    const Uint32 p = row[x];
+                    row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+                }
+            }
+            SDL_UnlockSurface(raw);
+            return Decoded(raw, view);
+        }
     }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    return s;
+    return Decoded(s, nullptr);
 }
 
 TextureInfo TextureCache::upload(SDL_Surface* s) {
@@ -115,9 +137,7 @@ const TextureInfo* TextureCache::image(const std::string& path) {
     if (it == images_.end()) {
         // Decoded here, on the frame that first draws it. Decoding on worker threads while the
         // frame was built made SDL's software renderer crash in its triangle filler mid-match.
-        SDL_Surface* s = loadSurface(path);
-        it = images_.emplace(path, Entry{upload(s)}).first;
-        if (s) SDL_FreeSurface(s);
+        it = images_.emplace(path, Entry{upload(loadSurface(path).get())}).first;
         imageBytes_ += bytesOf(it->second.info);
     }
     it->second.lastUsed = frame_;
@@ -152,7 +172,8 @@ const TextureInfo* TextureCache::variant(const std::string& path, int hueDeg, bo
     const auto key = std::make_tuple(path, hueDeg, mask);
     auto it = processed_.find(key);
     if (it == processed_.end()) {
-        SDL_Surface* s = loadSurface(path);
+        const Decoded decoded = loadSurface(path);
+        SDL_Surface* s = decoded.get();
         if (s) {
             double m[9];
             hueMatrix(hueDeg, m);
@@ -176,7 +197,6 @@ const TextureInfo* TextureCache::variant(const std::string& path, int hueDeg, bo
             SDL_UnlockSurface(s);
         }
         it = processed_.emplace(key, Entry{upload(s), frame_}).first;
-        if (s) SDL_FreeSurface(s);
     }
     it->second.lastUsed = frame_;
     return it->second.info.texture ? &it->second.info : nullptr;

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
 #include <tuple>
 
 #include "engine/geometry.h"
@@ -67,7 +68,24 @@ private:
         TextureInfo info;
         long lastUsed = 0;
     };
-    SDL_Surface* loadSurface(const std::string& path);
+    // A decoded image in ARGB8888. A PNG decodes as ABGR8888, which becomes ARGB by swapping red
+    // and blue in place, viewed through a second surface: a large sheet is never copied whole.
+    class Decoded {
+    public:
+        Decoded() = default;
+        Decoded(SDL_Surface* owner, SDL_Surface* view) : owner_(owner), view_(view) {}
+        Decoded(Decoded&& o) noexcept : owner_(std::exchange(o.owner_, nullptr)), view_(std::exchange(o.view_, nullptr)) {}
+        Decoded(const Decoded&) = delete;
+        Decoded& operator=(const Decoded&) = delete;
+        Decoded& operator=(Decoded&&) = delete;
+        ~Decoded();
+        SDL_Surface* get() const { return view_ ? view_ : owner_; }
+
+    private:
+        SDL_Surface* owner_ = nullptr;
+        SDL_Surface* view_ = nullptr;
+    };
+    Decoded loadSurface(const std::string& path);
     const TextureInfo* variant(const std::string& path, int hueDeg, bool mask);
     TextureInfo upload(SDL_Surface* s);
     void trimImages();

@@ -16,7 +16,7 @@ PLAY="cmake g++ make pkg-config
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
 libbox2d-dev nlohmann-json3-dev libfontconfig-dev
 fonts-dejavu-core fonts-droid-fallback
-libcairo2-dev libpango1.0-dev espeak-ng lame"
+libcairo2-dev libpango1.0-dev zlib1g-dev espeak-ng lame"
 TEST="$PLAY libgtest-dev libbenchmark-dev"
 CI="$TEST clang libclang-rt-14-dev"
 

@@ -234,3 +234,41 @@ TEST_F(RenderImages, HugeTurnedImageCoversTheCanvasWithTheRightTexels) {
                             << (c.solidRect ? " rect" : " image") << ": first wrong pixel " << first;
     }
 }
+
+// A picture of many texels turned, mirrored and filling a window-sized output (the stadium under
+// a turning camera): every pixel still comes from the right quarter of the picture. SDL's software
+// triangles read from outside the texture once texel coordinates times area pass 32 bits.
+TEST_F(RenderImages, ScreenFillingTurnedPictureOfManyTexelsShowsItsOwnTexels) {
+    constexpr Uint32 kYellow = 0xFFFFFF00, kCyan = 0xFF00FFFF;
+    rendertest::writePng(dir / "quarters.png", 2000, 2200, [](int x, int y) {
+        return y < 1100 ? (x < 1000 ? kRed : kBlue) : (x < 1000 ? kYellow : kCyan);
+    });
+    Canvas big(480, 720, dir.string());
+    for (const double rotation : {0.3, -2.0}) {
+        root = newGroup();
+        auto g = newGroup(root.get());
+        g->x = 240;
+        g->y = 360;
+        g->rotation = rotation;
+        g->xScale = -1.1;
+        g->yScale = 1.1;
+        newImage(g.get(), "quarters.png", 0, 0, 1000, 1100);
+        big.draw(*root);
+        const double a = rotation * 3.14159265358979323846 / 180, cs = std::cos(a), sn = std::sin(a);
+        int wrong = 0, checked = 0;
+        for (int y = 0; y < 720; y += 5)
+            for (int x = 0; x < 480; x += 5) {
+                // Back into the image's own points: unturn, then unscale (mirrored across).
+                const double dx = x + 0.5 - 240, dy = y + 0.5 - 360;
+                const double lx = (cs * dx + sn * dy) / -1.1, ly = (cs * dy - sn * dx) / 1.1;
+                if (std::fabs(lx) < 3 || std::fabs(ly) < 3) continue;  // the seams may blend either way
+                const Rgba got = big.at(x, y);
+                const bool ok = ly < 0 ? (lx < 0 ? near(got, 255, 0, 0) : near(got, 0, 0, 255))
+                                       : (lx < 0 ? near(got, 255, 255, 0) : near(got, 0, 255, 255));
+                ++checked;
+                if (!ok) ++wrong;
+            }
+        EXPECT_GT(checked, 12000);
+        EXPECT_EQ(wrong, 0) << "rotation " << rotation;
+    }
+}

@@ -3,6 +3,7 @@
 //                     [--only TEXT] [--jobs N] [--contact FILE.png] [--characters FILE.png] [--stamp FILE]
 #include "tools/images/contact_sheet.h"
 #include "tools/images/drawers.h"
+#include "tools/images/png_file.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -87,8 +88,8 @@ std::string render(const ImageSpec& spec, const nlohmann::json& texts, const fs:
     fs::path temp = target;
     temp += ".tmp";
     if (error.empty()) {
-        cairo_status_t st = cairo_surface_write_to_png(surface, temp.c_str());
-        if (st != CAIRO_STATUS_SUCCESS) error = std::string("cannot write: ") + cairo_status_to_string(st);
+        const std::string why = writePng(surface, temp.string());
+        if (!why.empty()) error = why;
         else fs::rename(temp, target, ec);
         if (ec) error = "cannot rename: " + ec.message();
     }
