@@ -128,15 +128,23 @@ void Renderer::submit() {
                 SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRectF(sdl_, &c.box);
                 break;
-            case DrawCommand::Op::Copy:
+            case DrawCommand::Op::Copy: {
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                // An opaque picture (a composed court) turned by the software renderer copies three
+                // times faster blended than plain, which masks the turned corners; it looks the same.
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                const bool unblended = c.angle != 0 && SDL_GetTextureBlendMode(c.texture, &mode) == 0 &&
+                                       mode == SDL_BLENDMODE_NONE;
+                if (unblended) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 SDL_RenderCopyExF(sdl_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.box, c.angle, nullptr,
                                   SDL_RendererFlip(c.flip));
+                if (unblended) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
                 // Left plain for the geometry calls that may use the same texture.
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
                 break;
+            }
             case DrawCommand::Op::BeginLayer: layers_.begin(c.texture, c.src, c.color); break;
             case DrawCommand::Op::EndLayer: layers_.end(c.texture, c.src, c.color, c.serial); break;
         }
@@ -169,13 +177,13 @@ bool Renderer::outputBox(double l, double t, double w, double h, const Affine& m
 }
 
 bool Renderer::outputTurnedBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip,
-                               float& angle) {
+                               float& angle, double limit) {
     const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (!(w > 0 && h > 0 && sx > 0 && sy > 0)) return false;
     if (std::fabs(m.a * m.c + m.b * m.d) > 1e-9 * sx * sy) return false;  // skewed
     const double pw = sx * w, ph = sy * h;
     // The software renderer turns a copy through a picture of the box's size: keep it small.
-    if (!(pw <= kTurnedLimit && ph <= kTurnedLimit)) return false;
+    if (!(pw <= limit && ph <= limit)) return false;
     const double cl = l + w / 2, ct = t + h / 2;
     const double cx = m.a * cl + m.c * ct + m.tx, cy = m.b * cl + m.d * ct + m.ty;
     if (!(std::fabs(cx) < kBoxLimit && std::fabs(cy) < kBoxLimit)) return false;  // or NaN
@@ -198,13 +206,27 @@ bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, 
 bool Renderer::copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
                        Color c, bool mayTurn) {
     DrawCommand cmd;
-    if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip) &&
-        !(exactCopies_ && mayTurn && outputTurnedBox(l, t, w, h, m, cmd.box, cmd.flip, cmd.angle)))
-        return false;
+    if (src) cmd.src = *src;
+    if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) {
+        if (!exactCopies_ || !tex) return false;
+        if (!(mayTurn && outputTurnedBox(l, t, w, h, m, cmd.box, cmd.flip, cmd.angle, kTurnedLimit))) {
+            // Too large to turn whole (a stadium under a turning camera): its part on the output
+            // is at most a little larger than the output, and far cheaper to turn than to draw
+            // as triangles, which blend pixel by pixel.
+            SDL_Rect all{0, 0, 0, 0};
+            if (src) all = *src;
+            else if (SDL_QueryTexture(tex, nullptr, nullptr, &all.w, &all.h) != 0) return false;
+            const auto part = visiblePart(all, l, t, w, h, m);
+            if (!part) return true;  // none of it shows
+            const double limit = std::max(kTurnedLimit, 1.5 * std::max(frame_.area.w, frame_.area.h));
+            if (!outputTurnedBox(part->l, part->t, part->w, part->h, m, cmd.box, cmd.flip, cmd.angle, limit))
+                return false;
+            cmd.src = part->src;
+        }
+    }
     if (!tex || c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
     cmd.op = DrawCommand::Op::Copy;
     cmd.texture = tex;
-    if (src) cmd.src = *src;
     cmd.color = toSdl(c);
     out_->commands.push_back(cmd);
     return true;
@@ -535,7 +557,7 @@ void Renderer::addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n,
     beginGeometry(tex);
     auto& batchVerts_ = out_->vertices;
     auto& batchIdx_ = out_->indices;
-    const size_t firstNewIndex = batchIdx_.size();
+    const size_t firstNewIndex = batchIdx_.size(), firstNewVertex = batchVerts_.size();
     DrawCommand& cmd = out_->commands.back();
     const int first = cmd.firstVertex;
     auto inside = [this](const SDL_Vertex& v) {
@@ -557,7 +579,7 @@ void Renderer::addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n,
             }
         }
     }
-    if (exactCopies_ && tex) keepWithinSoftwareBlitter(tex, firstNewIndex);
+    if (exactCopies_ && tex) keepWithinSoftwareBlitter(tex, firstNewVertex, firstNewIndex);
     cmd.numVertices = int(batchVerts_.size()) - first;
     cmd.numIndices = int(batchIdx_.size()) - cmd.firstIndex;
 }

@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,17 +104,25 @@ private:
     // turning, centred where it lands, and the turn in degrees. Used where source rectangles are
     // cut out exactly (see exactCopies_).
     static bool outputTurnedBox(double l, double t, double w, double h, const Affine& m, SDL_FRect& out, int& flip,
-                                float& angle);
+                                float& angle, double limit);
+    // The part of a picture (texels src over the box l, t, w, h under m) that can reach the
+    // output, rounded out to whole texels: its texels and box. Nothing when no part of it can.
+    struct Part {
+        SDL_Rect src;
+        double l, t, w, h;
+    };
+    std::optional<Part> visiblePart(const SDL_Rect& src, double l, double t, double w, double h, const Affine& m) const;
     bool fillBox(double l, double t, double w, double h, const Affine& m, Color c);
     // src: the part of the texture to show, nullptr for all of it.
-    // mayTurn: false for pictures larger than the output, which geometry clips to it first.
+    // mayTurn: false turns only the part of the picture that reaches the output (the software
+    // renderer turns a copy through a picture of the box's size).
     bool copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
                  Color c, bool mayTurn = true);
 
     void addFan(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts);
     void addTriangles(SDL_Texture* tex, const SDL_Vertex* verts, size_t n, const int* idx, size_t ni);
     void addClipped(const SDL_Vertex* tri[3]);
-    void keepWithinSoftwareBlitter(SDL_Texture* tex, size_t firstIndex);
+    void keepWithinSoftwareBlitter(SDL_Texture* tex, size_t firstVertex, size_t firstIndex);
     void beginGeometry(SDL_Texture* tex);  // makes the last command a geometry batch on tex
 
     struct Frame {

@@ -235,40 +235,52 @@ TEST_F(RenderImages, HugeTurnedImageCoversTheCanvasWithTheRightTexels) {
     }
 }
 
-// A picture of many texels turned, mirrored and filling a window-sized output (the stadium under
-// a turning camera): every pixel still comes from the right quarter of the picture. SDL's software
-// triangles read from outside the texture once texel coordinates times area pass 32 bits.
+// A picture of many texels turned, mirrored and filling a window-sized output with its far
+// corner (the stadium under a turning camera): every pixel still shows the texel under it,
+// whether the picture's part on the output is turned as one copy or, skewed, drawn as triangles
+// (SDL's software triangles read from outside the texture once texel coordinates times area
+// pass 32 bits).
 TEST_F(RenderImages, ScreenFillingTurnedPictureOfManyTexelsShowsItsOwnTexels) {
-    constexpr Uint32 kYellow = 0xFFFFFF00, kCyan = 0xFF00FFFF;
-    rendertest::writePng(dir / "quarters.png", 2000, 2200, [](int x, int y) {
-        return y < 1100 ? (x < 1000 ? kRed : kBlue) : (x < 1000 ? kYellow : kCyan);
+    // Cells of 100 × 100 texels, each its own colour.
+    auto cell = [](int cx, int cy) { return Rgba{10 * cx + 5, 10 * cy + 5, 200, 255}; };
+    rendertest::writePng(dir / "cells.png", 2000, 2200, [&](int x, int y) {
+        const Rgba c = cell(x / 100, y / 100);
+        return Uint32(0xFF000000u | (c.r << 16) | (c.g << 8) | c.b);
     });
     Canvas big(480, 720, dir.string());
-    for (const double rotation : {0.3, -2.0}) {
+    struct Case {
+        double rotation, sx, sy;
+        bool skewed;  // turned inside an unevenly scaled group, instead of scaled inside a turned one
+    };
+    for (const Case c : {Case{0.3, -1.1, 1.1, false}, Case{-2, -1.1, 1.1, false}, Case{0.3, -1.1, 1.2, true},
+                         Case{-2, 1.2, 1.1, true}}) {
+        SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << (c.skewed ? " skewed" : ""));
         root = newGroup();
-        auto g = newGroup(root.get());
-        g->x = 240;
-        g->y = 360;
-        g->rotation = rotation;
-        g->xScale = -1.1;
-        g->yScale = 1.1;
-        newImage(g.get(), "quarters.png", 0, 0, 1000, 1100);
+        auto outer = newGroup(root.get());
+        auto inner = newGroup(outer.get());
+        outer->x = 240;
+        outer->y = 360;
+        (c.skewed ? inner : outer)->rotation = c.rotation;
+        (c.skewed ? outer : inner)->xScale = c.sx;
+        (c.skewed ? outer : inner)->yScale = c.sy;
+        // 1000 × 1100 points, two texels a point; the output's middle shows texel (1500, 1650).
+        newImage(inner.get(), "cells.png", -250, -275, 1000, 1100);
         big.draw(*root);
-        const double a = rotation * 3.14159265358979323846 / 180, cs = std::cos(a), sn = std::sin(a);
+        const Affine turn = Affine::rotateDegrees(c.rotation), scale = Affine::scale(c.sx, c.sy);
+        const Affine back = (c.skewed ? scale * turn : turn * scale).inverse();
         int wrong = 0, checked = 0;
         for (int y = 0; y < 720; y += 5)
             for (int x = 0; x < 480; x += 5) {
-                // Back into the image's own points: unturn, then unscale (mirrored across).
-                const double dx = x + 0.5 - 240, dy = y + 0.5 - 360;
-                const double lx = (cs * dx + sn * dy) / -1.1, ly = (cs * dy - sn * dx) / 1.1;
-                if (std::fabs(lx) < 3 || std::fabs(ly) < 3) continue;  // the seams may blend either way
-                const Rgba got = big.at(x, y);
-                const bool ok = ly < 0 ? (lx < 0 ? near(got, 255, 0, 0) : near(got, 0, 0, 255))
-                                       : (lx < 0 ? near(got, 255, 255, 0) : near(got, 0, 255, 255));
+                const Point q = back.apply({x + 0.5 - 240, y + 0.5 - 360});
+                const double tx = (q.x + 750) * 2, ty = (q.y + 825) * 2;  // the texel under the pixel
+                auto nearEdge = [](double v) { return std::fabs(v - 100 * std::round(v / 100)) < 6; };
+                if (nearEdge(tx) || nearEdge(ty)) continue;  // cell edges may blend either way
+                const bool inside = tx > 0 && tx < 2000 && ty > 0 && ty < 2200;
+                const Rgba want = inside ? cell(int(tx) / 100, int(ty) / 100) : Rgba{0, 0, 0, 255};
                 ++checked;
-                if (!ok) ++wrong;
+                if (!near(big.at(x, y), want.r, want.g, want.b, 4)) ++wrong;
             }
-        EXPECT_GT(checked, 12000);
-        EXPECT_EQ(wrong, 0) << "rotation " << rotation;
+        EXPECT_GT(checked, 9000);
+        EXPECT_EQ(wrong, 0);
     }
 }
