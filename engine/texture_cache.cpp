@@ -63,6 +63,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
     while (assetsDir_.size() > 1 && assetsDir_.back() == '/') assetsDir_.pop_back();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         std::fprintf(stderr, "skelvane: PNG support is unavailable (%s)\n", IMG_GetError());
+    // A GPU renderer takes a PNG's byte order as it is. The software one blits it to the screen's
+    // order on every copy, so images are turned into that order once, here.
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) takesPngOrder_ = true;
 }
 
 TextureCache::~TextureCache() {
@@ -85,7 +91,7 @@ TextureCache::Decoded::~Decoded() {
     if (owner_) SDL_FreeSurface(owner_);
 }
 
-TextureCache::Decoded TextureCache::loadSurface(const std::string& path) {
+TextureCache::Decoded TextureCache::loadSurface(const std::string& path, bool keepPngOrder) {
     const std::string full = resolve(path);
     SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(full.c_str());
     if (!raw) {
@@ -96,7 +102,9 @@ TextureCache::Decoded TextureCache::loadSurface(const std::string& path) {
                          path.empty() ? "no file named" : IMG_GetError());
         return {};
     }
-    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return Decoded(raw, nullptr);
+    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+        (keepPngOrder && raw->format->format == SDL_PIXELFORMAT_ABGR8888))
+        return Decoded(raw, nullptr);
     if (raw->format->format == SDL_PIXELFORMAT_ABGR8888) {
         SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch,
                                                                SDL_PIXELFORMAT_ARGB8888);
@@ -137,7 +145,7 @@ const TextureInfo* TextureCache::image(const std::string& path) {
     if (it == images_.end()) {
         // Decoded here, on the frame that first draws it. Decoding on worker threads while the
         // frame was built made SDL's software renderer crash in its triangle filler mid-match.
-        it = images_.emplace(path, Entry{upload(loadSurface(path).get())}).first;
+        it = images_.emplace(path, Entry{upload(loadSurface(path, takesPngOrder_).get())}).first;
         imageBytes_ += bytesOf(it->second.info);
     }
     it->second.lastUsed = frame_;
@@ -172,7 +180,7 @@ const TextureInfo* TextureCache::variant(const std::string& path, int hueDeg, bo
     const auto key = std::make_tuple(path, hueDeg, mask);
     auto it = processed_.find(key);
     if (it == processed_.end()) {
-        const Decoded decoded = loadSurface(path);
+        const Decoded decoded = loadSurface(path, false);  // processed as ARGB below
         SDL_Surface* s = decoded.get();
         if (s) {
             double m[9];

@@ -68,8 +68,9 @@ private:
         TextureInfo info;
         long lastUsed = 0;
     };
-    // A decoded image in ARGB8888. A PNG decodes as ABGR8888, which becomes ARGB by swapping red
-    // and blue in place, viewed through a second surface: a large sheet is never copied whole.
+    // A decoded image in ARGB8888 (or as it decoded, see loadSurface). A PNG decodes as ABGR8888,
+    // which becomes ARGB by swapping red and blue in place, viewed through a second surface: a
+    // large sheet is never copied whole.
     class Decoded {
     public:
         Decoded() = default;
@@ -85,12 +86,14 @@ private:
         SDL_Surface* owner_ = nullptr;
         SDL_Surface* view_ = nullptr;
     };
-    Decoded loadSurface(const std::string& path);
+    // keepPngOrder: a PNG's own byte order (ABGR8888) is kept as it is.
+    Decoded loadSurface(const std::string& path, bool keepPngOrder);
     const TextureInfo* variant(const std::string& path, int hueDeg, bool mask);
     TextureInfo upload(SDL_Surface* s);
     void trimImages();
 
     SDL_Renderer* renderer_;
+    bool takesPngOrder_ = false;
     std::string assetsDir_;
     long frame_ = 0;
     std::map<std::string, Entry> images_;
