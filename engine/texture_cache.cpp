@@ -11,6 +11,7 @@
 
 #include "engine/asset_folders.h"
 #include "engine/display.h"
+#include "engine/image_loader.h"
 #include "engine/text.h"
 
 namespace eng {
@@ -59,19 +60,21 @@ Color applyEffect(Color c, const FillEffect& e) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)) {
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), imageFormat_(SDL_PIXELFORMAT_ARGB8888),
+      loader_(std::make_unique<ImageLoader>()) {
     while (assetsDir_.size() > 1 && assetsDir_.back() == '/') assetsDir_.pop_back();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         std::fprintf(stderr, "skelvane: PNG support is unavailable (%s)\n", IMG_GetError());
     // A GPU renderer takes a PNG's byte order as it is. The software one blits it to the screen's
-    // order on every copy, so images are turned into that order once, here.
+    // order on every copy, so images are turned into that order once, when they load.
     SDL_RendererInfo info;
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
         for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-            if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) takesPngOrder_ = true;
+            if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) imageFormat_ = SDL_PIXELFORMAT_ABGR8888;
 }
 
 TextureCache::~TextureCache() {
+    finishLoads();
     for (auto& [k, t] : images_)
         if (t.info.texture) SDL_DestroyTexture(t.info.texture);
     for (auto& [k, e] : processed_)
@@ -86,44 +89,20 @@ std::string TextureCache::resolve(const std::string& path) const {
     return assetsDir_ + "/" + path;
 }
 
-TextureCache::Decoded::~Decoded() {
-    if (view_) SDL_FreeSurface(view_);
-    if (owner_) SDL_FreeSurface(owner_);
+void TextureCache::reportUnloadable(const std::string& path, const std::string& why) {
+    // One line per file for the whole run, however many renderers (snapshots) ask for it.
+    static std::set<std::string> reported;
+    const std::string full = resolve(path);
+    if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
+        std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
+                     why.c_str());
 }
 
-TextureCache::Decoded TextureCache::loadSurface(const std::string& path, bool keepPngOrder) {
-    const std::string full = resolve(path);
-    SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(full.c_str());
-    if (!raw) {
-        // One line per file for the whole run, however many renderers (snapshots) ask for it.
-        static std::set<std::string> reported;
-        if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
-            std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
-                         path.empty() ? "no file named" : IMG_GetError());
-        return {};
-    }
-    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-        (keepPngOrder && raw->format->format == SDL_PIXELFORMAT_ABGR8888))
-        return Decoded(raw, nullptr);
-    if (raw->format->format == SDL_PIXELFORMAT_ABGR8888) {
-        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch,
-                                                               SDL_PIXELFORMAT_ARGB8888);
-        if (view) {
-            SDL_LockSurface(raw);
-            for (int y = 0; y < raw->h; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(raw->pixels) + y * raw->pitch);
-                for (int x = 0; x < raw->w; ++x) {
-                    const Uint32 p = row[x];
-                    row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-                }
-            }
-            SDL_UnlockSurface(raw);
-            return Decoded(raw, view);
-        }
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return Decoded(s, nullptr);
+DecodedImage TextureCache::loadSurface(const std::string& path, uint32_t format) {
+    std::string error;
+    DecodedImage d = DecodedImage::load(path.empty() ? std::string() : resolve(path), format, error);
+    if (!d.get()) reportUnloadable(path, error);
+    return d;
 }
 
 TextureInfo TextureCache::upload(SDL_Surface* s) {
@@ -143,13 +122,52 @@ TextureInfo TextureCache::upload(SDL_Surface* s) {
 const TextureInfo* TextureCache::image(const std::string& path) {
     auto it = images_.find(path);
     if (it == images_.end()) {
-        // Decoded here, on the frame that first draws it. Decoding on worker threads while the
-        // frame was built made SDL's software renderer crash in its triangle filler mid-match.
-        it = images_.emplace(path, Entry{upload(loadSurface(path, takesPngOrder_).get())}).first;
+        // Loaded for the frame that first draws it: decoded on a worker while the frame is built,
+        // its texture filled before the frame is drawn.
+        Entry entry;
+        if (SDL_Texture* t = startLoad(path)) {
+            entry.info.texture = t;
+            SDL_QueryTexture(t, nullptr, nullptr, &entry.info.w, &entry.info.h);
+        } else {
+            entry.info = upload(loadSurface(path, imageFormat_).get());
+        }
+        it = images_.emplace(path, entry).first;
         imageBytes_ += bytesOf(it->second.info);
     }
     it->second.lastUsed = frame_;
     return it->second.info.texture ? &it->second.info : nullptr;
+}
+
+SDL_Texture* TextureCache::startLoad(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const std::string full = resolve(path);
+    const auto size = pngSize(full);
+    if (!size) return nullptr;
+    // Decoding starts first: making a large texture takes the renderer a while of its own.
+    loader_->start(int(loading_.size()), full, imageFormat_);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, imageFormat_, SDL_TEXTUREACCESS_STATIC, size->w, size->h);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    loading_.emplace_back(path, t);  // without a texture the decode goes unused, and the image loads at once
+    return t;
+}
+
+void TextureCache::finishLoads() {
+    if (!loader_->busy()) return;
+    loader_->finish([this](int id, const SDL_Surface* image, const std::string& error) {
+        const auto& [path, texture] = loading_[size_t(id)];
+        if (!texture) return;
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (image && image->w == w && image->h == h) {
+            SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
+            return;
+        }
+        // The header promised an image the file does not hold: the texture stays see-through.
+        reportUnloadable(path, image ? "its size differs from its header" : error);
+        const std::vector<Uint32> clear(size_t(w) * size_t(h), 0);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), w * 4);
+    });
+    loading_.clear();
 }
 
 void TextureCache::trimImages() {
@@ -180,7 +198,7 @@ const TextureInfo* TextureCache::variant(const std::string& path, int hueDeg, bo
     const auto key = std::make_tuple(path, hueDeg, mask);
     auto it = processed_.find(key);
     if (it == processed_.end()) {
-        const Decoded decoded = loadSurface(path, false);  // processed as ARGB below
+        const DecodedImage decoded = loadSurface(path, SDL_PIXELFORMAT_ARGB8888);  // processed as ARGB below
         SDL_Surface* s = decoded.get();
         if (s) {
             double m[9];
@@ -233,6 +251,7 @@ void TextureCache::freeLine(std::map<LineKey, Line>::iterator it) {
 }
 
 void TextureCache::endFrame() {
+    finishLoads();
     trimImages();
     ++frame_;
     auto sweep = [this](auto& map) {

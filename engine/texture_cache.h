@@ -2,13 +2,17 @@
 // Textures one renderer draws with: asset images, their processed copies (hue
 // shifted, or a white mask for lightening) and rasterised text lines. Processed copies and text lines that go
 // unused for a while are freed, and text lines are held to a few hundred, least recently used going
-// first, so changing texts (counters) do not pile up. Images load when a frame first draws them;
-// the images kept for later scenes are held to a memory budget, least recently drawn going first.
+// first, so changing texts (counters) do not pile up. Images load when a frame first draws them,
+// decoded side by side on worker threads while the frame is built; the images kept for later
+// scenes are held to a memory budget, least recently drawn going first.
+#include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <tuple>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -19,6 +23,8 @@ struct SDL_Surface;
 namespace eng {
 
 struct FillEffect;
+class DecodedImage;
+class ImageLoader;  // image_loader.h
 
 struct TextureInfo {
     SDL_Texture* texture = nullptr;
@@ -68,33 +74,22 @@ private:
         TextureInfo info;
         long lastUsed = 0;
     };
-    // A decoded image in ARGB8888 (or as it decoded, see loadSurface). A PNG decodes as ABGR8888,
-    // which becomes ARGB by swapping red and blue in place, viewed through a second surface: a
-    // large sheet is never copied whole.
-    class Decoded {
-    public:
-        Decoded() = default;
-        Decoded(SDL_Surface* owner, SDL_Surface* view) : owner_(owner), view_(view) {}
-        Decoded(Decoded&& o) noexcept : owner_(std::exchange(o.owner_, nullptr)), view_(std::exchange(o.view_, nullptr)) {}
-        Decoded(const Decoded&) = delete;
-        Decoded& operator=(const Decoded&) = delete;
-        Decoded& operator=(Decoded&&) = delete;
-        ~Decoded();
-        SDL_Surface* get() const { return view_ ? view_ : owner_; }
-
-    private:
-        SDL_Surface* owner_ = nullptr;
-        SDL_Surface* view_ = nullptr;
-    };
-    // keepPngOrder: a PNG's own byte order (ABGR8888) is kept as it is.
-    Decoded loadSurface(const std::string& path, bool keepPngOrder);
+    // In the renderer's order for images (imageFormat_), or ARGB8888 for processing.
+    DecodedImage loadSurface(const std::string& path, uint32_t format);
+    void reportUnloadable(const std::string& path, const std::string& why);
+    // A texture of the image's size whose pixels the loader fills by endFrame; nullptr when its
+    // size cannot be known beforehand (it is then loaded at once).
+    SDL_Texture* startLoad(const std::string& path);
+    void finishLoads();
     const TextureInfo* variant(const std::string& path, int hueDeg, bool mask);
     TextureInfo upload(SDL_Surface* s);
     void trimImages();
 
     SDL_Renderer* renderer_;
-    bool takesPngOrder_ = false;
     std::string assetsDir_;
+    uint32_t imageFormat_;  // ARGB8888, or a PNG's own ABGR8888 where the renderer takes it
+    std::unique_ptr<ImageLoader> loader_;
+    std::vector<std::pair<std::string, SDL_Texture*>> loading_;  // by loader id
     long frame_ = 0;
     std::map<std::string, Entry> images_;
     size_t imageBytes_ = 0;

@@ -1,0 +1,88 @@
+#pragma once
+// Decoding image files: in the caller's thread, or on a few worker threads while a frame is being
+// built, so a scene's first frame waits for its largest image rather than for all of them one
+// after another.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace eng {
+
+struct PixelSize {
+    int w = 0, h = 0;
+};
+
+// The size a PNG file declares in its header, without decoding it; nothing for any other file.
+std::optional<PixelSize> pngSize(const std::string& file);
+
+// A decoded image in the pixel format asked for (ARGB8888 or ABGR8888). A PNG decodes as
+// ABGR8888; the other order is made by swapping red and blue in place, seen through a second
+// surface, so a large sheet is never copied whole.
+class DecodedImage {
+public:
+    DecodedImage() = default;
+    DecodedImage(DecodedImage&& o) noexcept
+        : owner_(std::exchange(o.owner_, nullptr)), view_(std::exchange(o.view_, nullptr)) {}
+    DecodedImage& operator=(DecodedImage&& o) noexcept;
+    DecodedImage(const DecodedImage&) = delete;
+    DecodedImage& operator=(const DecodedImage&) = delete;
+    ~DecodedImage() { reset(); }
+
+    // Empty on failure, with error saying why.
+    static DecodedImage load(const std::string& file, uint32_t format, std::string& error);
+    SDL_Surface* get() const { return view_ ? view_ : owner_; }
+
+private:
+    void reset();
+    SDL_Surface* owner_ = nullptr;
+    SDL_Surface* view_ = nullptr;
+};
+
+class ImageLoader {
+public:
+    ImageLoader() = default;
+    ~ImageLoader();  // waits for the decodes still running and frees what they made
+    ImageLoader(const ImageLoader&) = delete;
+    ImageLoader& operator=(const ImageLoader&) = delete;
+
+    // Starts decoding file into format; the result comes back from finish() under this id.
+    void start(int id, std::string file, uint32_t format);
+    bool busy() const { return !jobs_.empty(); }
+
+    // Waits for every started decode and hands each over as it completes. The surface belongs to
+    // the callee only for the call; on failure it is null and error says why.
+    void finish(const std::function<void(int id, const SDL_Surface* image, const std::string& error)>& take);
+
+    static constexpr int kThreads = 2;  // two at once: each more holds another decoded sheet in memory
+
+private:
+    struct Job {
+        int id = 0;
+        std::string file;
+        uint32_t format = 0;
+        DecodedImage image;
+        std::string error;
+        bool done = false;
+    };
+    void work();
+    void stopWorkers();
+
+    std::mutex mutex_;
+    std::condition_variable wake_, doneSignal_;
+    std::vector<std::unique_ptr<Job>> jobs_;
+    std::deque<Job*> queue_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
+
+}  // namespace eng
