@@ -25,7 +25,9 @@ void chunk(std::vector<unsigned char>& out, const char type[4], const unsigned c
 
 // Cairo keeps premultiplied ARGB in native words; a PNG stores straight alpha. The rounding is
 // cairo's own, so the two writers give identical files once decoded.
-unsigned char straight(uint32_t channel, uint32_t alpha) { return static_cast<unsigned char>((channel * 255 + alpha / 2) / alpha); }
+unsigned char straight(uint32_t channel, uint32_t alpha) {
+    return static_cast<unsigned char>((channel * 255 + alpha / 2) / alpha);
+}
 
 }  // namespace
 
