@@ -15,6 +15,7 @@
 namespace eng {
 
 class Group;
+struct TextLayout;
 struct TouchEvent;
 struct TapEvent;
 
@@ -235,8 +236,14 @@ public:
     const std::string& text() const { return text_; }
     double fontSize = 14;
     bool bold = false;
-    double wrapWidth = 0;  // 0: one line per '\n'; > 0: word wrap to this width (CJK breaks between characters)
+    double wrapWidth = 0;  // 0: one line per '\n'; > 0: word wrap to this width (see line_breaks.h)
+    // Wrapped text with a minFontSize shrinks, down to it, until no word is split and, with a
+    // fitHeight, its lines stay within that height. fontSize stays the size asked for.
+    double minFontSize = 0;
+    double fitHeight = 0;
     Align align = Align::Left;
+    // The lines as drawn, at the fitted size (valid until the next layout, see text.h).
+    const TextLayout& layout() const;
     // Size of the laid-out text in points (measured with the game's fonts, see text.h).
     double measuredWidth() const;
     double measuredHeight() const;

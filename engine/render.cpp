@@ -512,7 +512,7 @@ void Renderer::drawText(const Text& t, const Affine& m, double alpha) {
 
 void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
     if (c.a <= 0 || t.fontSize <= 0) return;
-    const TextLayout& layout = FontLibrary::shared().layout(t.text(), t.fontSize, t.bold, t.wrapWidth);
+    const TextLayout& layout = t.layout();
     const TextBox box = textBox(t, layout);
     const double l = -t.anchorX * box.width, top = -t.anchorY * box.height;
     // Rasterised at the output's pixel size, laid out in points. Text enlarged in the tree gets a
@@ -520,8 +520,8 @@ void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
     double raster = pixelScale_;
     const double grown = scaleOf(m) / pixelScale_;
     if (grown > 1.01) raster *= std::pow(2.0, std::ceil(std::log2(std::min(grown, 8.0)) * 2) / 2);
-    const int px = std::max(1, static_cast<int>(std::lround(t.fontSize * raster)));
-    const double toPoints = t.fontSize / px;
+    const int px = std::max(1, static_cast<int>(std::lround(layout.fontSize * raster)));
+    const double toPoints = layout.fontSize / px;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextureInfo* tex = textures_.textLine(layout.lines[i].text, px, t.bold);
         if (!tex) continue;

@@ -125,6 +125,9 @@ void RebuildHomePreview(MenuState& m, int character) {
     m.HomeGroup->insert(2, m.HomePreview);
 }
 
+// Three lines of the label keep clear of the button's rim; a longer text takes a smaller size.
+constexpr double kModeLabelHeight = 46;
+
 void BuildModeButtons(MenuState& m) {
     static const ModeButton buttons[] = {{"Game1", "images/butplay1.png", 140, "GameBut1", game::StartSingleMatch, true},
                                          {"Game2", "images/butplay2.png", 230, "GameBut2", game::StartTwoPlayerMatch, true},
@@ -135,6 +138,7 @@ void BuildModeButtons(MenuState& m) {
         image->name = b.name;
         auto text = game::NewEmbossedText(m.GameModePanel.get(), game::GetTranslation(m.code(), b.tag), 190, b.y, 12, 180);
         text->name = std::string(b.name) + "Label";
+        text->fitHeight = kModeLabelHeight;
         label(m, text, b.tag);
         game::ButtonOptions spec;
         spec.halfWidth = 150;
