@@ -241,6 +241,9 @@ public:
     // fitHeight, its lines stay within that height. fontSize stays the size asked for.
     double minFontSize = 0;
     double fitHeight = 0;
+    // Points at either side of a wrapped text's box that its letters keep clear of (a margin, or
+    // room for what lies over the box there); the lines wrap to what is left between them.
+    double padLeft = 0, padRight = 0;
     Align align = Align::Left;
     // The lines as drawn, at the fitted size (valid until the next layout, see text.h).
     const TextLayout& layout() const;
@@ -263,6 +266,10 @@ public:
     double highlightAlpha = 1;
     Color shadow{0, 0, 0, 1};
     double shadowAlpha = 1;
+    // A rim all round the letters, outlineWidth points wide, for text over bright or busy ground.
+    Color outline{0, 0, 0, 1};
+    double outlineAlpha = 0;
+    double outlineWidth = 1;
 };
 
 // Factories: create, insert into parent (when given) and set position.

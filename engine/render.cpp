@@ -499,9 +499,18 @@ void Renderer::drawText(const Text& t, const Affine& m, double alpha) {
     if (t.text().empty()) return;
     if (t.kind() == Kind::EmbossedText) {
         const auto& e = static_cast<const EmbossedText&>(t);
-        Color hl = e.highlight, sh = e.shadow;
+        Color hl = e.highlight, sh = e.shadow, rim = e.outline;
         hl.a *= clamp01(e.highlightAlpha) * alpha;
         sh.a *= clamp01(e.shadowAlpha) * alpha;
+        rim.a *= clamp01(e.outlineAlpha) * alpha;
+        if (rim.a > 0) {
+            // Eight copies round the letters; each adds to the rim's cover, so each takes a share.
+            Color pass = rim;
+            pass.a = 1 - std::pow(1 - rim.a, 1.0 / 3);
+            const double d = e.outlineWidth, k = d * 0.7071;
+            for (auto [dx, dy] : {std::pair{d, 0.0}, {-d, 0.0}, {0.0, d}, {0.0, -d}, {k, k}, {-k, k}, {k, -k}, {-k, -k}})
+                drawTextPass(t, m * Affine::translate(dx, dy), pass);
+        }
         if (hl.a > 0) drawTextPass(t, m * Affine::translate(1, 1), hl);
         if (sh.a > 0) drawTextPass(t, m * Affine::translate(-1, -1), sh);
     }
@@ -526,9 +535,10 @@ void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
         const TextureInfo* tex = textures_.textLine(layout.lines[i].text, px, t.bold);
         if (!tex) continue;
         const double lw = tex->w * toPoints, lh = tex->h * toPoints;
-        double x = l;
-        if (t.align == Align::Center) x = l + (box.width - lw) / 2;
-        if (t.align == Align::Right) x = l + box.width - lw;
+        const double from = l + (t.wrapWidth > 0 ? t.padLeft : 0), to = l + box.width - (t.wrapWidth > 0 ? t.padRight : 0);
+        double x = from;
+        if (t.align == Align::Center) x = from + (to - from - lw) / 2;
+        if (t.align == Align::Right) x = to - lw;
         const double y = top + i * layout.lineAdvance;
         if (!copyBox(tex->texture, nullptr, x, y, lw, lh, m, c))
             drawTextured(*tex, {{x, y}, {x + lw, y}, {x + lw, y + lh}, {x, y + lh}}, x, y, lw, lh, 0, 0, 1, 1, m, c);

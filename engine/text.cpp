@@ -297,7 +297,8 @@ TextBox textBox(const Text& t, const TextLayout& l) {
 void Text::setText(const std::string& t) { text_ = t; }
 
 const TextLayout& Text::layout() const {
-    return FontLibrary::shared().fit(text_, fontSize, bold, wrapWidth, fitHeight, minFontSize);
+    const double wrap = wrapWidth > 0 ? std::max(1.0, wrapWidth - padLeft - padRight) : 0.0;
+    return FontLibrary::shared().fit(text_, fontSize, bold, wrap, fitHeight, minFontSize);
 }
 
 double Text::measuredWidth() const { return layout().width; }

@@ -17,7 +17,8 @@ int expectEveryBoxFits(const eng::DisplayObject* o, const std::string& where) {
         ++checked;
         const eng::TextLayout& l = t->layout();
         const std::string what = where + " " + t->name + " \"" + t->text() + "\"";
-        for (const auto& line : l.lines) EXPECT_LE(line.width, t->wrapWidth + 0.01) << what << ": " << line.text;
+        const double room = t->wrapWidth - t->padLeft - t->padRight;
+        for (const auto& line : l.lines) EXPECT_LE(line.width, room + 0.01) << what << ": " << line.text;
         EXPECT_FALSE(l.splitsWord) << what << " breaks inside a word";
         if (t->fitHeight > 0) {
             EXPECT_LE(l.height, t->fitHeight + 0.01) << what << " is taller than its box";
