@@ -25,7 +25,7 @@ std::shared_ptr<eng::Image> NewPlate(eng::Group* parent, bool playerPlate, doubl
 }
 
 namespace {
-constexpr double kNameUnderFace = 34, kNameMargin = 3, kOneLine = 13;
+constexpr double kNameUnderFace = 30, kNameMargin = 2, kOneLine = 13;
 }  // namespace
 
 void DrawColumns(const std::vector<std::shared_ptr<eng::Group>>& groups, const std::vector<BracketColumn>& columns) {

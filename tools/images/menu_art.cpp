@@ -465,11 +465,12 @@ void bracketPlate(cairo_t* cr, const Job& job) {
     double W = job.w(), H = job.h();
     bool player = job.boolArg("player");
     Rgb base = player ? Rgb::hex(0xFF9A1F) : Rgb::hex(0x134A9C);
-    // A tab pointing right (the right columns mirror it), with room for the face on its left.
+    // A tab pointing right (the right columns mirror it), with room for the face on its left; the
+    // point is short so the name, which ends 8% in from the right, sits on the plate's straight part.
     cairo_move_to(cr, W * 0.02, H * 0.1);
-    cairo_line_to(cr, W * 0.88, H * 0.1);
-    cairo_line_to(cr, W * 0.98, H * 0.5);
-    cairo_line_to(cr, W * 0.88, H * 0.9);
+    cairo_line_to(cr, W * 0.93, H * 0.1);
+    cairo_line_to(cr, W * 0.99, H * 0.5);
+    cairo_line_to(cr, W * 0.93, H * 0.9);
     cairo_line_to(cr, W * 0.02, H * 0.9);
     cairo_close_path(cr);
     fillVerticalStroked(cr, H * 0.1, H * 0.9, base.lighter(0.25), base.darker(0.15), Rgb(1, 1, 1, 0.9), H * 0.06);
