@@ -24,11 +24,13 @@ const std::vector<std::string>& SceneNames();
 // factories, and a placeholder for any name still without one.
 void RegisterScenes(Game& game, const SceneTable& scenes);
 
+inline constexpr double kSceneFadeMs = 400;  // the scene manager's cross-fade
+
 // Enters name as soon as the scene manager takes a request: a request made while a cross-fade is
 // still running would be dropped, so it is retried every frame until accepted. The retry belongs
 // to scope, so it dies with the scene that asked.
 void EnterScene(Game& game, eng::Scope& scope, const std::string& name,
-                eng::Transition transition = eng::Transition::CrossFade);
+                eng::Transition transition = eng::Transition::CrossFade, double fadeMs = kSceneFadeMs);
 
 // A plain scene that shows its own name: stands in for screens not built yet.
 std::unique_ptr<eng::Scene> makePlaceholderScene(Game& game, const std::string& name);

@@ -54,15 +54,9 @@ void makerLogo(cairo_t* cr, const Job& job) {
     st.outlineWidth = H * 0.03;
     st.shadowDy = H * 0.04;
     drawText(cr, "vortelk", W * 0.1, H * 0.1, W * 0.62, H * 0.72, st);
-    // No ball of its own: the splash's ball, which starts at (265, 193) on the canvas (265 points
-    // across the logo, 3 down), is the logo's dot. Only its contact shadow on the plate is drawn here.
-    const double ballX = W * 265.0 / 320.0, restY = H * 33.0 / 100.0;
-    cairo_save(cr);
-    roundedRect(cr, W * 0.05, H * 0.08, W * 0.88, H * 0.76, H * 0.38);
-    cairo_clip(cr);
-    ellipse(cr, ballX + H * 0.03, restY + H * 0.02, H * 0.22, H * 0.06);
-    fillRadial(cr, ballX + H * 0.03, restY + H * 0.02, H * 0.22, Rgb(0, 0.2, 0.45, 0.35), Rgb(0, 0.2, 0.45, 0));
-    cairo_restore(cr);
+    // No ball of its own, nor its shadow: the splash's ball, which starts at (265, 193) on the canvas
+    // (265 points across the logo, 3 down), is the logo's dot until it flies off, and leaves the
+    // plate clean behind it.
 }
 
 // The game's title on the home screen. The image is shown wider than the canvas, so the word,
