@@ -25,7 +25,7 @@ struct MatchState : court::CourtState {
     bool OppWalkToServe = false;
 
     // The streak banner.
-    std::shared_ptr<eng::Rect> BannerBar;
+    std::shared_ptr<eng::Rect> BannerBar, BannerShade, BannerGloss;
     std::shared_ptr<eng::EmbossedText> BannerText;
 
     // Power-ups.
