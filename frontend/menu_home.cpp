@@ -125,8 +125,9 @@ void RebuildHomePreview(MenuState& m, int character) {
     m.HomeGroup->insert(2, m.HomePreview);
 }
 
-// Three lines of the label keep clear of the button's rim; a longer text takes a smaller size.
-constexpr double kModeLabelHeight = 46;
+// Three lines of the label keep inside the inset drawn for it on the button, with a margin; a longer
+// text takes a smaller size.
+constexpr double kModeLabelHeight = 42;
 
 void BuildModeButtons(MenuState& m) {
     static const ModeButton buttons[] = {{"Game1", "images/butplay1.png", 140, "GameBut1", game::StartSingleMatch, true},

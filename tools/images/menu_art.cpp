@@ -166,6 +166,15 @@ void modeButton(cairo_t* cr, const Job& job) {
     setColor(cr, base.darker(0.3));
     cairo_fill(cr);
     drawIcon(cr, job.arg("icon", "play"), H * 0.55, H * 0.48, H * 0.46, Rgb(1, 1, 1));
+    // The menu's white label (a box 180 wide centred 180 points across the 300-point button)
+    // lies on an inset of the button's own colour, darker, so it reads above the gloss with a margin.
+    const double x = W * 0.27, y = H * 0.13, w = W * 0.66, h = H * 0.72;
+    roundedRect(cr, x, y, w, h, h * 0.45);
+    fillVertical(cr, y, y + h, base.darker(0.5), base.darker(0.35));
+    roundedRect(cr, x, y, w, h, h * 0.45);
+    setColor(cr, Rgb(1, 1, 1, 0.25));
+    cairo_set_line_width(cr, H * 0.02);
+    cairo_stroke(cr);
     std::string label = job.arg("label");
     if (!label.empty()) drawText(cr, label, H * 1.0, H * 0.1, W - H * 1.2, H * 0.72, logoStyle(H * 0.32, Rgb(1, 1, 1)));
 }
