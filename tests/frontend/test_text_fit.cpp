@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/text.h"
+#include "shell/roster.h"
 #include "tests/frontend/menu_fixture.h"
 #include "tests/frontend/results_fixture.h"
 
@@ -64,6 +65,18 @@ TEST(TextFit, EveryBoxOfTheFrontEndInEveryLanguage) {
             EXPECT_GT(expectEveryBoxFits(r.engine->stage.get(), lang + " " + v.name), 0);
         }
     }
+}
+
+// The match's streak banner, built by the match scene: 12 points in a box 300 wide on a bar 60 high.
+TEST(TextFit, StreakBannerInEveryLanguage) {
+    for (int language = 1; language <= 12; ++language)
+        for (const char* tag : {"Wow", "OhNo"}) {
+            const std::string text = game::GetTranslation(game::LanguageCode(language), tag);
+            ASSERT_FALSE(text.empty()) << tag << " in " << language;
+            const eng::TextLayout& l = eng::FontLibrary::shared().layout(text, 12, true, 300);
+            EXPECT_FALSE(l.splitsWord) << text;
+            EXPECT_LE(l.height, 50) << text << " leaves the bar";
+        }
 }
 
 }  // namespace
