@@ -276,13 +276,20 @@ SDL_Surface* FontLibrary::renderLine(const std::string& line, int pixelSize, boo
 
 const TextLayout& FontLibrary::fit(const std::string& utf8, double fontSize, bool bold, double wrapWidth,
                                    double maxHeight, double minSize) {
-    double size = fontSize;
-    if (wrapWidth > 0 && minSize > 0)
+    if (wrapWidth <= 0 || minSize <= 0 || minSize >= fontSize) return layout(utf8, fontSize, bold, wrapWidth);
+    // Texts are drawn in several passes a frame: the size found is kept, not searched for again.
+    const auto key = std::make_tuple(utf8, fontSize, bold, wrapWidth, maxHeight, minSize);
+    auto it = fittedSizes_.find(key);
+    if (it == fittedSizes_.end()) {
+        double size = fontSize;
         for (; size > minSize; size = std::max(minSize, size - kFitStep)) {
             const TextLayout& l = layout(utf8, size, bold, wrapWidth);
             if (!l.splitsWord && (maxHeight <= 0 || l.height <= maxHeight + 1e-9)) break;
         }
-    return layout(utf8, size, bold, wrapWidth);
+        if (fittedSizes_.size() >= kMaxCachedLayouts) fittedSizes_.clear();
+        it = fittedSizes_.emplace(key, size).first;
+    }
+    return layout(utf8, it->second, bold, wrapWidth);
 }
 
 TextBox textBox(const Text& t) { return textBox(t, t.layout()); }

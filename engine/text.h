@@ -88,6 +88,7 @@ private:
     std::vector<Face> regular_, boldFaces_;  // fallback chains, first choice first
     std::map<std::tuple<std::string, int, bool>, _TTF_Font*> fonts_;
     std::map<std::tuple<std::string, double, bool, double>, TextLayout> layouts_;
+    std::map<std::tuple<std::string, double, bool, double, double, double>, double> fittedSizes_;
     bool ttfReady_ = false;
 };
 
