@@ -156,6 +156,31 @@ TEST(CourseSteps, TheComputerLetsSingleShotsPassAndReturnsFourRallyBalls) {
     EXPECT_FALSE(run.named("tutorial.return").empty());
 }
 
+// The glide back after each point and the walk back toward 40 both move the computer's y.
+TEST(CourseSteps, TheComputerKeepsItsDepthBetween40And60) {
+    for (bool contact : {false, true}) {
+        SCOPED_TRACE(contact ? "gametutorialx" : "gametutorial");
+        CourseRun run(contact);
+        auto& s = run.s();
+        double lo = 1e9, hi = -1e9;
+        auto watch = [&] {
+            lo = std::min(lo, s.Opponent.obj->y);
+            hi = std::max(hi, s.Opponent.obj->y);
+        };
+        run.readIntro();
+        for (int i = 0; i < 3; ++i) {
+            run.playAttempt(9, 1000, watch);
+            for (int f = 0; f < 120; ++f) {
+                run.frame();
+                watch();
+            }
+        }
+        EXPECT_DOUBLE_EQ(lo, 40);
+        EXPECT_LE(hi, 60);
+        EXPECT_GT(hi, 55);  // it did glide back
+    }
+}
+
 TEST(CourseSteps, TheBackKeyDoesNothing) {
     CourseRun run(false);
     auto& s = run.s();
