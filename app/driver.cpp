@@ -18,6 +18,8 @@ constexpr double kEps = 1e-6;
 
 int finish(eng::Engine& engine, bool save, int code) {
     if (save && !engine.store->saveAll()) code = code ? code : 1;
+    // A trace with lines missing is no record of the run (the line saying so went out at the time).
+    if (engine.trace.failed()) code = code ? code : 1;
     // The device may still be opening (a run quit at once); it must be settled before SDL shuts down.
     engine.audio->awaitDevice();
     return code;

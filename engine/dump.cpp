@@ -72,6 +72,7 @@ nlohmann::ordered_json dumpTree(const DisplayObject& o) {
 bool writeDump(const DisplayObject& root, const std::string& path) {
     std::ofstream out(path);
     if (out) out << dumpTree(root).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    out.close();  // a full disk shows only when the last of the text goes out
     if (!out) {
         std::fprintf(stderr, "skelvane: cannot write the dump %s\n", path.c_str());
         return false;
