@@ -1,9 +1,8 @@
 // The skelvane binary run headless end to end: options, script, trace, dump and exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
