@@ -56,6 +56,8 @@ nlohmann::ordered_json dumpTree(const DisplayObject& o) {
         if (o.effect.brightness != 0) j["brightness"] = jsonNumber(o.effect.brightness);
         if (o.effect.hue != 0) j["hue"] = jsonNumber(o.effect.hue);
     }
+    // What a touch or tap can reach: a button, a drag pad.
+    if (o.hasTouchListeners() || o.hasTapListeners()) j["touchable"] = true;
     if (!o.fields.empty()) {
         nlohmann::ordered_json f = nlohmann::ordered_json::object();
         for (const auto& [k, v] : o.fields) f[k] = jsonNumber(v);
