@@ -75,6 +75,8 @@ int runHeadless(eng::Engine& engine, eng::Backend& backend, const eng::Script& s
             }
         }
         if (quit || engine.quitRequested()) return finish(engine, true, code);
+        // A test output that could not be written makes the rest of the run worthless.
+        if (code != 0 || engine.trace.failed()) return finish(engine, false, code ? code : 1);
     }
     return finish(engine, false, code);
 }

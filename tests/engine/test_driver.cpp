@@ -185,13 +185,14 @@ TEST(Driver, TraceSnapshotAndDumpWritesThatFailEndTheRunNonZero) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     BinaryRun trace("full-trace");
     trace.exec("--frames 30 --trace /dev/full");
-    EXPECT_NE(trace.code, 0);
+    EXPECT_EQ(trace.code, 1);
     EXPECT_NE(trace.err.find("cannot write the trace file /dev/full"), std::string::npos) << trace.err;
     for (const char* event : {"snapshot", "dump"}) {
         BinaryRun r(std::string("full-") + event);
-        r.script(std::string("100 ") + event + " /dev/full\n200 quit\n");
+        r.script(std::string("100 ") + event + " /dev/full\n200 dump after.json\n300 quit\n");
         r.exec("--script script.txt");
         EXPECT_NE(r.code, 0) << event;
+        EXPECT_FALSE(fs::exists(r.file("after.json"))) << event << ": the run ends there";
         EXPECT_NE(r.err.find(std::string("cannot write ") + (event == std::string("dump") ? "the dump" : "snapshot") +
                              " /dev/full"),
                   std::string::npos)
