@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
 
     eng::Engine engine(eo);
     std::unique_ptr<eng::Backend> backend =
-        opts->headless ? eng::makeHeadlessBackend() : eng::makeWindowBackend(engine, "skelvane");
+        opts->headless ? eng::makeHeadlessBackend() : eng::makeWindowBackend(engine, "Skelvane");
     if (!backend) {
         std::fprintf(stderr, "skelvane: cannot open a window (try --headless)\n");
         return 1;
