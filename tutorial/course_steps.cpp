@@ -10,6 +10,7 @@
 #include "shell/build_settings.h"
 #include "shell/button.h"
 #include "shell/localized_image.h"
+#include "shell/scene_registry.h"
 #include "shell/voices.h"
 #include "tutorial/course_guides.h"
 
@@ -197,7 +198,7 @@ void LeaveMatchScene(PracticeState& s) {
     auto& box = s.scores();
     box.store("FirstTime", false);
     box.save();
-    s.engine.scenes->gotoScene("menu", eng::Transition::CrossFade);
+    game::EnterScene(s.game, *s.scope, "menu");
 }
 
 }  // namespace tutorial
