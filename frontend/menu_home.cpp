@@ -7,8 +7,8 @@
 #include "shell/dance_sprite.h"
 #include "shell/embossed_text.h"
 #include "shell/mode_start.h"
-#include "shell/roster.h"
 #include "shell/stored_settings.h"
+#include "shell/translations.h"
 
 namespace frontend {
 

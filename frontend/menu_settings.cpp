@@ -8,6 +8,7 @@
 #include "shell/build_settings.h"
 #include "shell/mode_start.h"
 #include "shell/roster.h"
+#include "shell/translations.h"
 #include "shell/voices.h"
 #include "shell/stored_settings.h"
 

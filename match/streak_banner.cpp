@@ -3,6 +3,7 @@
 #include "court/tennis_count.h"
 #include "shell/roster.h"
 #include "shell/stored_settings.h"
+#include "shell/translations.h"
 
 namespace match {
 

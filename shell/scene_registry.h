@@ -1,9 +1,7 @@
 #pragma once
-// Every scene of the game by name. The shell knows only its own scenes; the game's scenes come in
-// as a table from the application, and every name without a factory gets a placeholder that says
-// what it is.
+// Every scene of the game by name. The application hands the shell one table of them, its own
+// scenes among them; that table is the one list of names there is.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,25 +12,27 @@
 namespace game {
 
 using SceneFactory = std::function<std::unique_ptr<eng::Scene>(Game&)>;
-// Scene name -> factory, for the scenes the game folders build.
-using SceneTable = std::map<std::string, SceneFactory>;
+struct NamedScene {
+    std::string name;
+    SceneFactory factory;
+};
+// The scenes in the order the game meets them, the splash first.
+using SceneTable = std::vector<NamedScene>;
 
-// The 14 names, in the order of the scene table.
-const std::vector<std::string>& SceneNames();
+// The table's names, in its order.
+std::vector<std::string> SceneNames(const SceneTable& scenes);
 
-// Registers every name with the engine's scene manager: the shell's own scenes, then the table's
-// factories, and a placeholder for any name still without one.
+// Registers every scene of the table with the engine's scene manager.
 void RegisterScenes(Game& game, const SceneTable& scenes);
 
 inline constexpr double kSceneFadeMs = 400;  // the scene manager's cross-fade
 
-// Enters name as soon as the scene manager takes a request: a request made while a cross-fade is
-// still running would be dropped, so it is retried every frame until accepted. The retry belongs
+// The one way the game changes scene, from start-up and from every scene. Enters name as soon as
+// the scene manager takes a request: a request made while a change is pending or a cross-fade is
+// still running would be dropped, so it is retried every frame until accepted. The manager makes
+// the change between frames, so a scene may ask from inside its own callbacks. The retry belongs
 // to scope, so it dies with the scene that asked.
 void EnterScene(Game& game, eng::Scope& scope, const std::string& name,
                 eng::Transition transition = eng::Transition::CrossFade, double fadeMs = kSceneFadeMs);
-
-// A plain scene that shows its own name: stands in for screens not built yet.
-std::unique_ptr<eng::Scene> makePlaceholderScene(Game& game, const std::string& name);
 
 }  // namespace game

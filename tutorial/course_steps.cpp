@@ -10,6 +10,7 @@
 #include "shell/build_settings.h"
 #include "shell/button.h"
 #include "shell/localized_image.h"
+#include "shell/scene_registry.h"
 #include "shell/voices.h"
 #include "tutorial/course_guides.h"
 
@@ -127,7 +128,10 @@ void SetUpTutAttempt(PracticeState& s, int bubble) {
     FadeInBubble(s, bubble);
     trace(s, "setup");
     if (s.TutStep == 9) return;
-    s.playEffect(s.game.sounds.upSound, 11);
+    if (s.SoundOn) {
+        s.engine.audio->stop(11);
+        s.playEffect(s.game.sounds.upSound, 11);
+    }
     eng::TweenParams grow;
     grow.xScale = grow.yScale = 1;
     grow.time = 500;
@@ -194,7 +198,7 @@ void LeaveMatchScene(PracticeState& s) {
     auto& box = s.scores();
     box.store("FirstTime", false);
     box.save();
-    s.engine.scenes->gotoScene("menu", eng::Transition::CrossFade);
+    game::EnterScene(s.game, *s.scope, "menu");
 }
 
 }  // namespace tutorial

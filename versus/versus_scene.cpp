@@ -12,6 +12,7 @@
 #include "court/tennis_count.h"
 #include "engine/services.h"
 #include "shell/build_settings.h"
+#include "shell/scene_registry.h"
 #include "shell/stored_settings.h"
 #include "shell/voices.h"
 #include "versus/rally.h"
@@ -27,6 +28,7 @@ namespace {
 void readVersusSettings(VersusState& s) {
     s.Language = game::StoredWhole(s.scores(), "Language");
     s.Difficulty = 3;  // two players never use the stored difficulty
+    s.TopIsPlayer = true;
 }
 
 void LeaveMatchScene(VersusState& s) {
@@ -34,7 +36,7 @@ void LeaveMatchScene(VersusState& s) {
     const bool over = court::MatchWonBy(s, 1) || court::MatchWonBy(s, 2);
     if (!over) g.Round += 1;
     s.engine.trace.emit("versus.leave", {{"round", g.Round}, {"over", over}});
-    s.engine.scenes->gotoScene("continue2", eng::Transition::CrossFade);
+    game::EnterScene(s.game, *s.scope, "continue2");
 }
 
 void BuildVersus(VersusState& s) {

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "frontend_fixture.h"
 #include "shell/progress_records.h"
 #include "shell/build_settings.h"
 #include "shell/mode_start.h"
+#include "tests/frontend/frontend_fixture.h"
 
 namespace {
 
@@ -227,6 +227,14 @@ TEST(ArcadeScreen, CompletionUnlocksEveryAchievementOnceAllAreUnlockedAndOnlyWhe
         EXPECT_EQ(s.number("Character"), 30);
         EXPECT_EQ(s.engine->services->gameServices().achievementUnlocked(game::settings::AchAllUnlocked), connected);
         EXPECT_EQ(s.engine->services->gameServices().achievementUnlocked(game::settings::AchArcadeComplete), connected);
+    }
+}
+
+TEST(ArcadeScreen, AnAbsurdStoredCharacterShowsTheFirstOne) {
+    for (const nlohmann::json& character : {nlohmann::json(1e300), nlohmann::json(-5), nlohmann::json("x")}) {
+        Screen s("arcade_character", {{"Arcade", 2}, {"ArcadePlayers", "4,9,12,7,16,23"}, {"CharacterPlay", character}});
+        s.open("arcade");
+        EXPECT_EQ(static_cast<eng::Image&>(s.one("playerFace")).path, "images/menuplayer1.png") << character.dump();
     }
 }
 

@@ -1,4 +1,5 @@
 // The settings panel: every button's store writes, clicks and labels.
+#include "shell/translations.h"
 #include "tests/frontend/menu_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Each outcome view rendered to a PNG (in $SKELVANE_SNAPSHOT_DIR, else the temp dir) for a look.
 #include <cstdlib>
 
-#include "results_fixture.h"
+#include "tests/frontend/results_fixture.h"
 
 namespace {
 

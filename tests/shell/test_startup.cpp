@@ -189,16 +189,9 @@ TEST(StartUp, FireworksLayerLiesAboveTheScenes) {
 TEST(StartUp, AllFourteenScenesAreRegistered) {
     Running r(shelltest::freshDir("names"));
     r.start();
-    const auto& names = game::SceneNames();
+    const auto names = game::SceneNames(app::GameScenes());
     EXPECT_EQ(names.size(), 14u);
     for (const auto& n : names) EXPECT_TRUE(r.engine->scenes->has(n)) << n;
-}
-
-TEST(StartUp, UnknownFirstSceneFallsBackToTheSplash) {
-    Running r(shelltest::freshDir("unknown"));
-    r.start("nosuchscene");
-    r.engine->frame();
-    EXPECT_EQ(r.scenesEntered(), std::vector<std::string>{"loader"});
 }
 
 TEST(StartUp, EnteringAMatchDirectlyPreparesItLikeTheMenu) {
