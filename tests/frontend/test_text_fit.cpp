@@ -5,6 +5,7 @@
 
 #include "engine/text.h"
 #include "shell/roster.h"
+#include "shell/translations.h"
 #include "tests/frontend/menu_fixture.h"
 #include "tests/frontend/results_fixture.h"
 
