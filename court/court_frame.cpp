@@ -4,6 +4,7 @@
 
 #include "court/ball.h"
 #include "court/camera.h"
+#include "court/aimed_return.h"
 #include "court/court_look.h"
 #include "court/court_state.h"
 #include "court/side.h"
@@ -104,18 +105,18 @@ void StartMatchMusic(CourtState& s) {
         game::PlayMusic(s.game, true, game::MatchTrack(s.game, s.game.myMusic), 1, -1, 0);
 }
 
-void FrameStepsBefore(CourtState& s) {
+void FrameStepsBefore(CourtState& s, ComputerSide& top) {
     SideDrive(s.Bottom);
     SideRelaxAndFollow(s.Bottom);
-    TopSpritesRelaxAndFollow(s);
+    TopSpritesRelaxAndFollow(top);
     BallFrameStep(s);
 }
 
-void FrameStepsAfter(CourtState& s, const eng::ObjectPtr& topBody) {
+void FrameStepsAfter(CourtState& s, ComputerSide& top) {
     TiltRelax(s.Bottom);
     if (s.releaseSwing()) HitBounceStep(s);
     PlaceSide(s, s.Bottom);
-    PlaceTopSprites(s, topBody, s.releaseSwing());
+    PlaceTopSprites(s, top, top.Opponent.obj, s.releaseSwing());
 }
 
 bool StopCourtScene(CourtState& s) {

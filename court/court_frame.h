@@ -11,6 +11,7 @@
 namespace court {
 
 struct CourtState;
+struct ComputerSide;
 
 // Who serves a game's first point: by the game's number (the odd games open with the bottom side's
 // serve, the even ones with the top side's), or always the bottom side.
@@ -46,11 +47,11 @@ void RewindMatchMusic(CourtState& s);
 // match the results screen leaves it running, and it goes on.
 void StartMatchMusic(CourtState& s);
 
-// The steps of a frame that every scene with one player at the bottom and a body carrying the top
-// sprites runs, before its own steps (the player's drive, both sprites' relax, the ball) and after
+// The steps of a frame that every scene with one player at the bottom and the computer at the top
+// runs, before its own steps (the player's drive, both sprites' relax, the ball) and after
 // them (the racket's tilt relaxing, the hops, the sprites placed on their bodies).
-void FrameStepsBefore(CourtState& s);
-void FrameStepsAfter(CourtState& s, const eng::ObjectPtr& topBody);
+void FrameStepsBefore(CourtState& s, ComputerSide& top);
+void FrameStepsAfter(CourtState& s, ComputerSide& top);
 
 // Cancels every stored transition, camera move and timer.
 void CancelHeld(CourtState& s);

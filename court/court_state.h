@@ -1,7 +1,7 @@
 #pragma once
-// What every court scene holds: the court, the ball, the bottom side, the top side's sprites, the
-// tennis count and the camera. A scene's own state derives from it and adds its own fields; the
-// struct lives exactly as long as the scene.
+// What every court scene holds: the court, the ball, the bottom side, the tennis count and the
+// camera. A scene's own state derives from it and adds its own fields (the top side among them);
+// the struct lives exactly as long as the scene.
 #include <array>
 #include <functional>
 #include <memory>
@@ -101,44 +101,26 @@ struct CourtState {
     std::shared_ptr<eng::Rect> HitFlash;
     std::array<double, 5> HitBounce{0, 0, -3, 0, -3};  // [1],[2] bottom offset and step; [3],[4] top
 
-    // The bottom side, under the names the scenes use for its parts.
+    // The bottom side.
     Side Bottom;
-    std::shared_ptr<eng::Rect>& TouchPad = Bottom.TouchPad;
-    BodyObject &Finger = Bottom.Finger, &PlayerController = Bottom.Controller, &RacketZone = Bottom.RacketZone,
-               &PlayerMover = Bottom.Mover;
-    eng::Joint &ReachWeld = Bottom.ReachWeld, &TouchJoint = Bottom.TouchJoint, &FingerPivot = Bottom.FingerPivot;
-    std::shared_ptr<eng::Sprite> &PlayerShadow = Bottom.Shadow, &PlayerSlash = Bottom.Slash,
-                                 &PlayerSprite = Bottom.Sprite;
-    int& RunDir = Bottom.RunDir;
-    double& PrevTouchX = Bottom.PrevTouchX;
-    bool &SwingLock = Bottom.SwingLock, &LateHitWindow = Bottom.LateHitWindow, &BallInReach = Bottom.BallInReach;
-    double &SoftShotCut = Bottom.SoftShotCut, &ServeReturnCut = Bottom.ServeReturnCut;
-    eng::Handle& PlayerShotTimer = Bottom.ShotTimer;
-    double &ShotDirX = Bottom.ShotDirX, &ShotDirY = Bottom.ShotDirY;
 
-    // The top side's sprites, whoever plays there, and the hitting body of each side: [1] the
-    // bottom's racket zone, [2] what the scene put at the top. Their `AllowHit` says who may hit next.
-    std::shared_ptr<eng::Sprite> OppShadow, OppSlash, OppSprite;
+    // The hitting body of each side: [1] the bottom's racket zone, [2] what the scene put at the top.
+    // Their `AllowHit` says who may hit next.
     std::array<eng::ObjectPtr, 3> Hitters;
     bool AllowHit(int side) const;
     void SetAllowHit(int side, bool on);
-
-    // The computer's aimed return (in the scenes that have a computer at the top).
-    BodyObject Opponent;
-    int oppdir = 0;
-    std::vector<eng::ObjectPtr> AimPoints;
-    bool opHitHard = false;
-    double OppShotDirX = 0, OppShotDirY = 1, OppShotBonus = 0;  // the pending return's direction and bonus
 
     // Point end.
     bool MoveToStartPosition = false;
 
     // What the scene gives the shared rules. onBallTouch: the ball touched a racket (true) or a wall
     // (false). specialLaunch: the scene launches this shot itself (true) in the given direction.
-    // specialTrail: the scene sets the trail of this hit itself (true).
+    // specialTrail: the scene sets the trail of this hit itself (true). armHardReturn: the bottom
+    // side's soft shot was cut to its cap, and a computer at the top answers it hard.
     std::function<void(bool byRacket)> onBallTouch;
     std::function<bool(double dirX, double dirY)> specialLaunch;
     std::function<bool()> specialTrail;
+    std::function<void()> armHardReturn;
 
     // Helpers shared by every part.
     eng::Box& scores() { return game.scores(); }

@@ -86,7 +86,7 @@ void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, do
         s.tween(o, p);
     };
     walk(top, topX, topY);
-    if (bottomSpot) walk(s.PlayerController.obj, bottomSpot->x, bottomSpot->y);
+    if (bottomSpot) walk(s.Bottom.Controller.obj, bottomSpot->x, bottomSpot->y);
 }
 
 }  // namespace court

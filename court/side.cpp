@@ -44,11 +44,6 @@ bool isTop(const Side& side) { return side.id == 2; }
 // The sprite's rest rotation: the bottom side faces up the screen, the top side down.
 double restRotation(const Side& side) { return isTop(side) ? 0 : 180; }
 
-void setRotation(Side& side, double r) {
-    side.Sprite->rotation = r;
-    side.Shadow->rotation = r;
-}
-
 void endSwingLock(Side& side) {
     side.SwingLock = false;
     side.RunDir = 0;
@@ -120,7 +115,7 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
         side.SoftShotCut = fingerVY / 4;
         if (side.SoftShotCut > 250) {
             side.SoftShotCut = 250;
-            if (t.softShotArmsReturn) s.opHitHard = true;
+            if (t.softShotArmsReturn && s.armHardReturn) s.armHardReturn();
         }
     } else if (isTop(side) && fingerVY < -400) {
         side.SoftShotCut = std::max(fingerVY / 4, -250.0);
@@ -212,31 +207,36 @@ void BuildSheetsAndPlayerSprites(CourtState& s) {
         s.HitSparks[i] = sprite(s, s.HitSheet, s.HitSequences, "hit", 160000, 420);
         s.HitSparks[i]->name = i == 1 ? "HitSparks1" : "HitSparks2";
     }
-    const double x = s.PlayerController.obj->x, y = s.PlayerController.obj->y;
-    s.PlayerShadow = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x + 5, y + 5);
-    s.PlayerShadow->name = "PlayerShadow";
-    s.PlayerShadow->xScale = s.PlayerShadow->yScale = 0.5;
-    s.PlayerShadow->rotation = 180;
-    s.PlayerShadow->alpha = 0.25;
-    s.PlayerShadow->effect.brightness = -1;
+    const double x = s.Bottom.Controller.obj->x, y = s.Bottom.Controller.obj->y;
+    s.Bottom.Shadow = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x + 5, y + 5);
+    s.Bottom.Shadow->name = "PlayerShadow";
+    s.Bottom.Shadow->xScale = s.Bottom.Shadow->yScale = 0.5;
+    s.Bottom.Shadow->rotation = 180;
+    s.Bottom.Shadow->alpha = 0.25;
+    s.Bottom.Shadow->effect.brightness = -1;
 
-    s.PlayerSlash = sprite(s, s.SlashSheet, s.SlashSequences, "slash", 160, 420);
-    s.PlayerSlash->name = "PlayerSlash";
-    s.PlayerSlash->xScale = 2.4;
-    s.PlayerSlash->yScale = 3;
-    s.PlayerSlash->alpha = 0;
+    s.Bottom.Slash = sprite(s, s.SlashSheet, s.SlashSequences, "slash", 160, 420);
+    s.Bottom.Slash->name = "PlayerSlash";
+    s.Bottom.Slash->xScale = 2.4;
+    s.Bottom.Slash->yScale = 3;
+    s.Bottom.Slash->alpha = 0;
 
-    s.PlayerSprite = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x, y);
-    s.PlayerSprite->name = "PlayerSprite";
-    s.PlayerSprite->xScale = s.PlayerSprite->yScale = 0.5;
-    s.PlayerSprite->rotation = 180;
+    s.Bottom.Sprite = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x, y);
+    s.Bottom.Sprite->name = "PlayerSprite";
+    s.Bottom.Sprite->xScale = s.Bottom.Sprite->yScale = 0.5;
+    s.Bottom.Sprite->rotation = 180;
 }
 
-void SetSideSequence(Side& side, const std::string& name) {
-    for (auto* sp : {side.Sprite.get(), side.Shadow.get()}) {
+void SetSideSequence(SideLook& look, const std::string& name) {
+    for (auto* sp : {look.Sprite.get(), look.Shadow.get()}) {
         sp->setSequence(name);
         sp->play();
     }
+}
+
+void SetSideRotation(SideLook& look, double degrees) {
+    look.Sprite->rotation = degrees;
+    look.Shadow->rotation = degrees;
 }
 
 bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
@@ -268,13 +268,13 @@ bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
                     side.RunDir = -1;
                     SetSideSequence(side, "leftrun");
                 }
-                if (r < rest + 21) setRotation(side, r + 3);
+                if (r < rest + 21) SetSideRotation(side, r + 3);
             } else if (toHisRight) {
                 if (side.RunDir != 1) {
                     side.RunDir = 1;
                     SetSideSequence(side, "rightrun");
                 }
-                if (r > rest - 21) setRotation(side, r - 3);
+                if (r > rest - 21) SetSideRotation(side, r - 3);
             }
         }
         side.PrevTouchX = e.x;
@@ -372,19 +372,19 @@ void SideDrive(Side& side) {
     if (side.tuning.leanFromDrive) {
         const double r = side.Sprite->rotation, rest = restRotation(side);
         if (!isTop(side)) {
-            if (mv.x > 30 && r > rest - 25) setRotation(side, r - 3);
-            else if (mv.x < -30 && r < rest + 25) setRotation(side, r + 3);
+            if (mv.x > 30 && r > rest - 25) SetSideRotation(side, r - 3);
+            else if (mv.x < -30 && r < rest + 25) SetSideRotation(side, r + 3);
         } else {
-            if (mv.x > 30 && r < rest + 25) setRotation(side, r + 3);
-            else if (mv.x < -30 && r > rest - 25) setRotation(side, r - 3);
+            if (mv.x > 30 && r < rest + 25) SetSideRotation(side, r + 3);
+            else if (mv.x < -30 && r > rest - 25) SetSideRotation(side, r - 3);
         }
     }
 }
 
 void SideRelaxAndFollow(Side& side) {
     const double r = side.Sprite->rotation, rest = restRotation(side);
-    if (r > rest + 1) setRotation(side, r - 0.5);
-    else if (r < rest - 1) setRotation(side, r + 0.5);
+    if (r > rest + 1) SetSideRotation(side, r - 0.5);
+    else if (r < rest - 1) SetSideRotation(side, r + 0.5);
     side.Slash->x = side.Sprite->x;
     side.Slash->y = side.Sprite->y;
 }

@@ -53,17 +53,22 @@ SideTuning MatchSideTuning(bool releaseSwing, double difficulty);
 // leaves the racket zone's `AllowHit` alone. The reach stays each scene's own.
 void UseContactHit(SideTuning& t);
 
+// What the players see of a side: its sprite, the sprite's shadow and the swing's slash. The top
+// side's look is the same record whoever plays there, the computer or a second player.
+struct SideLook {
+    std::shared_ptr<eng::Sprite> Shadow, Slash, Sprite;
+};
+
 // The top side (id 2) plays the same rules mirrored: its sprite rests at rotation 0, its tilt,
 // lean, shot direction, height test, soft shot and spark are turned end for end, and its return
 // of serve is `FirstHit2`. A single-player scene has only the bottom side; its top is the computer.
-struct Side {
+struct Side : SideLook {
     int id = 1;  // 1 bottom, 2 top
     SideTuning tuning;
 
     std::shared_ptr<eng::Rect> TouchPad;
     BodyObject Finger, Controller, RacketZone, Mover;
     eng::Joint ReachWeld, TouchJoint, FingerPivot;
-    std::shared_ptr<eng::Sprite> Shadow, Slash, Sprite;
     int RunDir = 0;
     double PrevTouchX = 0;
     bool SwingLock = false;
@@ -91,8 +96,9 @@ void BuildSheetsAndPlayerSprites(CourtState& s);
 // Touch listener of the side's touch pad.
 bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e);
 
-// Sequence on both the sprite and its shadow.
-void SetSideSequence(Side& side, const std::string& name);
+// Sequence, or rotation, on both the sprite and its shadow.
+void SetSideSequence(SideLook& look, const std::string& name);
+void SetSideRotation(SideLook& look, double degrees);
 
 // Release swing: kind 1 the swing at a lift, 2 a late hit.
 void HitBall(CourtState& s, Side& side, int kind);

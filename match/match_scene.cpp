@@ -57,13 +57,13 @@ void BuildMatch(MatchState& s) {
     court::BuildBarriersAndWalls(s);
     court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
 
-    s.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
+    s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
     court::BuildSideBodies(s, s.Bottom, 160, 420);
     court::BuildSheetsAndPlayerSprites(s);
     BuildOpponent(s);
 
-    s.touchListener = s.keep(
-        s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return court::OnCourtTouch(s, s.Bottom, e); }));
+    s.touchListener = s.keep(s.Bottom.TouchPad->addTouchListener(
+        [&s](const eng::TouchEvent& e) { return court::OnCourtTouch(s, s.Bottom, e); }));
 
     PlayWhistle(s);
 
@@ -74,7 +74,7 @@ void BuildMatch(MatchState& s) {
     court::BuildScorePopup(s, kComputerScoreImages);
     StartLiveMod(s);
     court::BuildHitFlash(s);
-    court::BuildAimPoints(s);
+    court::BuildAimPoints(s, s.Top);
 
     s.collisionListener =
         s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
@@ -126,13 +126,13 @@ void StartPlay(MatchState& s) {
 
 void OnFrame(MatchState& s) {
     if (s.ended) return;
-    court::FrameStepsBefore(s);
+    court::FrameStepsBefore(s, s.Top);
     ZigZagStep(s);
     CurveStep(s);
-    court::StartPositionStep(s, s.Opponent.obj, 160, 60);
+    court::StartPositionStep(s, s.Top.Opponent.obj, 160, 60);
     OpponentFrame(s);
     ServeWalkStep(s);
-    court::FrameStepsAfter(s, s.Opponent.obj);
+    court::FrameStepsAfter(s, s.Top);
 }
 
 void OnCollision(MatchState& s, const eng::CollisionEvent& e) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "court/aimed_return.h"
 #include "court/court_state.h"
 
 namespace match {
@@ -14,7 +15,12 @@ using ControlType = court::ControlType;
 using BodyObject = court::BodyObject;
 
 struct MatchState : court::CourtState {
-    MatchState(game::Game& g, ControlType c) : court::CourtState(g, c) {}
+    MatchState(game::Game& g, ControlType c) : court::CourtState(g, c) {
+        armHardReturn = [this] { Top.opHitHard = true; };
+    }
+
+    // The computer plays the top side.
+    court::ComputerSide Top;
 
     // Adaptive values read from the box "scores" at the build.
     double GameNo = 0, DifficultyMod = 0;

@@ -29,7 +29,7 @@ const ShotStep* shotStep(int step) {
 
 void bothSides(PracticeState& s, const char* player, const char* computer) {
     court::SetSideSequence(s.Bottom, player);
-    if (computer) court::SetOppSequence(s, computer);
+    if (computer) court::SetSideSequence(s.Top, computer);
 }
 
 void trace(PracticeState& s, const char* what) {
@@ -98,10 +98,10 @@ std::optional<eng::Point> StartSpot(int tutStep) {
 void SetUpTutAttempt(PracticeState& s, int bubble) {
     s.TutAttemptFresh = true;
     // A finger still on the screen no longer drags the player: a new touch is needed.
-    s.TouchJoint.remove();
-    s.TouchJoint = {};
-    s.FingerPivot.remove();
-    s.FingerPivot = {};
+    s.Bottom.TouchJoint.remove();
+    s.Bottom.TouchJoint = {};
+    s.Bottom.FingerPivot.remove();
+    s.Bottom.FingerPivot = {};
     if (s.TutStep == 7) s.TutRallyCount = 0;
     StopFingerDemo(s);
     if (const ShotStep* shot = shotStep(s.TutStep)) {
@@ -112,13 +112,13 @@ void SetUpTutAttempt(PracticeState& s, int bubble) {
         s.Ball->x = 240;
         if (s.releaseSwing()) HideArrow(s);
     }
-    s.Ball->y = s.PlayerSprite->y - 40;
+    s.Ball->y = s.Bottom.Sprite->y - 40;
     if (s.TutStep == 9) {
         // The course is over: the ball leaves the court and the closing bubble stays 5 s.
         s.Ball->x = 5000;
         s.Ball->y = 5000;
         if (s.releaseSwing()) HideArrow(s);
-        court::SetOppSequence(s, "idle");
+        court::SetSideSequence(s.Top, "idle");
         s.after(5000, [&s] { EndGameTut(s); });
     }
     s.TutArrow->x = s.Ball->x;
@@ -139,7 +139,7 @@ void SetUpTutAttempt(PracticeState& s, int bubble) {
 }
 
 void OnTutAttemptReady(PracticeState& s) {
-    s.SwingLock = false;
+    s.Bottom.SwingLock = false;
     bothSides(s, "idle", "idle");
     court::SetTrailRate(s, 0);
     s.PlayEnabled = true;
@@ -147,8 +147,8 @@ void OnTutAttemptReady(PracticeState& s) {
 }
 
 void OnCoursePointWon(PracticeState& s) {
-    s.opHitHard = false;
-    s.SwingLock = true;
+    s.Top.opHitHard = false;
+    s.Bottom.SwingLock = true;
     bothSides(s, "win", nullptr);
     court::SetBallType(s, 0);
     s.ReturnOfServe = true;
@@ -164,9 +164,9 @@ void OnCoursePointWon(PracticeState& s) {
 }
 
 void OnCoursePointLost(PracticeState& s) {
-    s.PlayerShotTimer.cancel();
-    s.SwingLock = true;
-    s.opHitHard = false;
+    s.Bottom.ShotTimer.cancel();
+    s.Bottom.SwingLock = true;
+    s.Top.opHitHard = false;
     bothSides(s, "lose", "win");
     court::SetBallType(s, 0);
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);

@@ -25,26 +25,26 @@ void BuildPracticeOpponent(PracticeState& s) {
     eng::ObjectPtr look;
     if (s.releaseSwing()) look = eng::newCircle(court, 160, 60, 50);
     else look = eng::newImage(court, "images/circle.png", 160, 60, 100, 100);
-    court::BuildComputerBody(s, look, (s.releaseSwing() ? 25 : 20) + (s.Difficulty - 1) * 5);
+    court::BuildComputerBody(s, s.Top, look, (s.releaseSwing() ? 25 : 20) + (s.Difficulty - 1) * 5);
 }
 
 void PracticeOpponentFrame(PracticeState& s) {
-    auto& opp = *s.Opponent.obj;
+    auto& opp = *s.Top.Opponent.obj;
     const double bx = s.Ball->x, by = s.Ball->y;
     if (s.BallVY < -10) {
-        if (s.BallVX < 0 && s.oppdir != 1) {
-            s.oppdir = 1;
-            court::SetOppSequence(s, "rightrun");
-        } else if (s.BallVX >= 0 && s.oppdir != -1) {
-            s.oppdir = -1;
-            court::SetOppSequence(s, "leftrun");
+        if (s.BallVX < 0 && s.Top.oppdir != 1) {
+            s.Top.oppdir = 1;
+            court::SetSideSequence(s.Top, "rightrun");
+        } else if (s.BallVX >= 0 && s.Top.oppdir != -1) {
+            s.Top.oppdir = -1;
+            court::SetSideSequence(s.Top, "leftrun");
         }
         if (opp.x > bx + 4) {
-            if (s.OppSprite->rotation > -21) court::SetOppRotation(s, s.OppSprite->rotation - 2);
+            if (s.Top.Sprite->rotation > -21) court::SetSideRotation(s.Top, s.Top.Sprite->rotation - 2);
             opp.x -= kSideStep;
         }
         if (opp.x < bx - 4) {
-            if (s.OppSprite->rotation < 21) court::SetOppRotation(s, s.OppSprite->rotation + 2);
+            if (s.Top.Sprite->rotation < 21) court::SetSideRotation(s.Top, s.Top.Sprite->rotation + 2);
             opp.x += kSideStep;
         }
         // It never advances toward the net: it holds its depth while a ball comes from below.
@@ -68,7 +68,7 @@ void OnPracticeOpponentContact(PracticeState& s) {
     t.keepsRallySpeed = false;  // every return flies at 500 + 50, without trail or whoosh
     t.cameraTime = 500;
     t.alwaysCharacterVoice = true;
-    court::AimedReturn(s, t);
+    court::AimedReturn(s, s.Top, t);
     s.engine.trace.emit("tutorial.return", {{"count", s.TutRallyCount}});
 }
 

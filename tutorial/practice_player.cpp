@@ -28,7 +28,7 @@ court::SideTuning PracticeSideTuning(bool releaseSwing) {
 }
 
 void BuildPracticePlayer(PracticeState& s) {
-    s.TouchPad = court::NewTouchPad(s, "TouchPad", 240);  // the whole screen steers the player
+    s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);  // the whole screen steers the player
     court::BuildSideBodies(s, s.Bottom, 60, 420);
     court::BuildSheetsAndPlayerSprites(s);
     // The racket hides the arrow: at a connecting release swing, at every contact of the contact hit.

@@ -37,12 +37,12 @@ void BuildPractice(PracticeState& s) {
     BuildPracticePlayer(s);
     BuildPracticeOpponent(s);
     s.touchListener = s.keep(
-        s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPracticeTouch(s, e); }));
+        s.Bottom.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPracticeTouch(s, e); }));
     s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
 
     court::BuildScorePopup(s, kTopScoreImages);
     court::BuildHitFlash(s);
-    court::BuildAimPoints(s);
+    court::BuildAimPoints(s, s.Top);
     s.collisionListener =
         s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
     court::BuildScoreboard(s);
@@ -74,10 +74,10 @@ PracticeState* PracticeStateOf(eng::Scene* scene) { return PracticeScene::StateO
 
 void OnFrame(PracticeState& s) {
     if (s.ended) return;
-    court::FrameStepsBefore(s);
-    court::StartPositionStep(s, s.Opponent.obj, 160, 60, StartSpot(s.TutStep));
+    court::FrameStepsBefore(s, s.Top);
+    court::StartPositionStep(s, s.Top.Opponent.obj, 160, 60, StartSpot(s.TutStep));
     PracticeOpponentFrame(s);
-    court::FrameStepsAfter(s, s.Opponent.obj);
+    court::FrameStepsAfter(s, s.Top);
 }
 
 void OnCollision(PracticeState& s, const eng::CollisionEvent& e) {

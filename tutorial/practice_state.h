@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "court/aimed_return.h"
 #include "court/court_state.h"
 
 namespace tutorial {
@@ -11,7 +12,12 @@ namespace tutorial {
 using ControlType = court::ControlType;
 
 struct PracticeState : court::CourtState {
-    PracticeState(game::Game& g, ControlType c) : court::CourtState(g, c) {}
+    PracticeState(game::Game& g, ControlType c) : court::CourtState(g, c) {
+        armHardReturn = [this] { Top.opHitHard = true; };
+    }
+
+    // The computer plays the top side.
+    court::ComputerSide Top;
 
     // The course's progress: 1 and 2 are read, 3 to 6 are one shot each, 7 the rally, 9 the end.
     // There is no step 8: bubble 8 is the one shown after a lost point.

@@ -90,9 +90,9 @@ void serveAt(VersusState& s, double y) {
 
 }  // namespace
 
-void ServeToOpponent(VersusState& s) { serveAt(s, s.OppSprite->y + s.Top.tuning.serveDistance); }
+void ServeToOpponent(VersusState& s) { serveAt(s, s.Top.Sprite->y + s.Top.tuning.serveDistance); }
 
-void ServeToPlayer(VersusState& s) { serveAt(s, s.PlayerSprite->y - s.Bottom.tuning.serveDistance); }
+void ServeToPlayer(VersusState& s) { serveAt(s, s.Bottom.Sprite->y - s.Bottom.tuning.serveDistance); }
 
 void ResumeAfterPoint(VersusState& s) {
     s.Bottom.SwingLock = false;

@@ -49,18 +49,17 @@ void BuildTouchPadsAndBodies(VersusState& s) {
     s.Bottom.tuning = VersusTuning(s.releaseSwing(), 1);
     s.Top.tuning = VersusTuning(s.releaseSwing(), 2);
     // The pads meet on the screen's y 240, which every camera pose keeps on the net line.
-    s.TouchPad = touchPad(s, "TouchPad", 1240);
+    s.Bottom.TouchPad = touchPad(s, "TouchPad", 1240);
     court::BuildSideBodies(s, s.Bottom, 160, kBottomStartY);
-    s.Player2TouchPad = touchPad(s, "Player2TouchPad", -760);
+    s.Top.TouchPad = touchPad(s, "Player2TouchPad", -760);
     court::BuildSideBodies(s, s.Top, 160, kTopStartY);
 }
 
 void BuildPlayerSprites(VersusState& s) {
     court::BuildSheetsAndPlayerSprites(s);
-    court::BuildTopSprites(s, 160, kTopStartY);
-    s.PlayerSprite->fields["myID"] = 1;
-    s.OppSprite->fields["myID"] = 2;
-    court::UseTopSprites(s, s.Top);
+    court::BuildTopSprites(s, s.Top, 160, kTopStartY);
+    s.Bottom.Sprite->fields["myID"] = 1;
+    s.Top.Sprite->fields["myID"] = 2;
 }
 
 }  // namespace versus

@@ -103,7 +103,7 @@ TEST(SideBodies, ASecondPlayerAtTheTopGetsItsOwnNamesAndTheRightToHit) {
     top.tuning = court::MatchSideTuning(false, 3);
     court::BuildSideBodies(s, s.Bottom, 160, 420);
     court::BuildSideBodies(s, top, 160, 60);
-    EXPECT_EQ(s.PlayerController.obj->name, "playercontroller");
+    EXPECT_EQ(s.Bottom.Controller.obj->name, "playercontroller");
     EXPECT_EQ(top.Controller.obj->name, "player2controller");
     EXPECT_EQ(top.RacketZone.obj->name, "player2");
     EXPECT_EQ(top.Mover.obj->name, "player2mover");
@@ -128,8 +128,7 @@ struct TwoSides : BareCourt {
         court::BuildSideBodies(s, s.Bottom, 160, 420);
         court::BuildSideBodies(s, top, 160, 60);
         court::BuildSheetsAndPlayerSprites(s);
-        court::BuildTopSprites(s, 160, 60);
-        court::UseTopSprites(s, top);
+        court::BuildTopSprites(s, top, 160, 60);
         s.PlayEnabled = true;
     }
     void touch(court::Side& side, eng::TouchPhase phase, double x, double y) {
@@ -151,12 +150,12 @@ TEST(TopSide, ADragToTheScreensRightIsItsPlayersLeftAndLeansAboutRotationZero) {
     // The bottom player runs to his right, the top player to his left; both lean by 3 a move, each
     // only up to 21 away from his rest rotation.
     EXPECT_EQ(c.s.Bottom.RunDir, 1);
-    EXPECT_EQ(c.s.PlayerSprite->sequence(), "rightrun");
-    EXPECT_EQ(c.s.PlayerSprite->rotation, 180 - 21);
+    EXPECT_EQ(c.s.Bottom.Sprite->sequence(), "rightrun");
+    EXPECT_EQ(c.s.Bottom.Sprite->rotation, 180 - 21);
     EXPECT_EQ(c.top.RunDir, -1);
-    EXPECT_EQ(c.s.OppSprite->sequence(), "leftrun");
-    EXPECT_EQ(c.s.OppSprite->rotation, 21);
-    EXPECT_EQ(c.s.OppShadow->rotation, 21);
+    EXPECT_EQ(c.top.Sprite->sequence(), "leftrun");
+    EXPECT_EQ(c.top.Sprite->rotation, 21);
+    EXPECT_EQ(c.top.Shadow->rotation, 21);
 }
 
 }  // namespace
