@@ -76,12 +76,12 @@ void AimedReturn(CourtState& s, ComputerSide& top, const ReturnTuning& t) {
     top.OppShotDirY = dir.y;
 
     HitPop(s, top.Sprite, t.popLo, t.popHi);
-    FlashHit(s, t.flashAlpha);
-    MoveCamera(s, CameraPose(0.65, 3 * dir.x, t.cameraTime > 0 ? t.cameraTime : 1000 - swing));
+    FlashHit(s, s, t.flashAlpha);
+    MoveCamera(s, s, CameraPose(0.65, 3 * dir.x, t.cameraTime > 0 ? t.cameraTime : 1000 - swing));
     HitShake(s);
     if (t.keepsRallySpeed) {
         s.RallySpeed = std::min(s.RallySpeed, 900.0);
-        TrailAndWhoosh(s, t.whooshAbove);
+        TrailAndWhoosh(s, s, t.whooshAbove);
     } else {
         s.RallySpeed = 500;
         SetTrail(s, 0, 1, 1, 1);

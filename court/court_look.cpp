@@ -107,8 +107,8 @@ void BuildPlainCourt(CourtState& s) {
     RotateCourt(s);
     s.SceneGroup->insert(s.CourtGroup);
     BuildBackdropAndShapes(s);
-    BuildHalfFlash(s);
-    BuildBarriersAndWalls(s);
+    BuildHalfFlash(s, s);
+    BuildBarriersAndWalls(s, s);
 }
 
 }  // namespace court

@@ -48,7 +48,7 @@ void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std
     shrink.delay = 300;
     s.storeTransition(s.tween(s.Ball, shrink));
 
-    if (wholeCourtFirst) MoveCamera(s, CameraPose(1, 0, 1000));
+    if (wholeCourtFirst) MoveCamera(s, s, CameraPose(1, 0, 1000));
 
     if (s.GameDecided) {
         s.after(endWaitMs, std::move(end));

@@ -102,7 +102,7 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
             if (s.engine.services) s.engine.services->system().vibrate(20);
         });
     HitPop(s, side.Sprite, t.popLo, t.popHi);
-    FlashHit(s, t.flashAlpha);
+    FlashHit(s, s, t.flashAlpha);
     swingPower = std::clamp(swingPower, 500.0, 800.0);
     SetBallVelocity(s, 0, 0);
     // Keep shots off the side walls' faces: near a side the shot leans back toward the middle.
@@ -121,9 +121,9 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
         side.SoftShotCut = std::max(fingerVY / 4, -250.0);
     }
     s.RallySpeed = t.shotSpeed > 0 ? t.shotSpeed : std::min(std::max(s.RallySpeed, swingPower), 900.0);
-    TrailAndWhoosh(s, t.whooshAbove);
+    TrailAndWhoosh(s, s, t.whooshAbove);
 
-    MoveCamera(s, CameraPose(t.cameraScale, side.ShotDirX * 3, 1000 - swingPower));
+    MoveCamera(s, s, CameraPose(t.cameraScale, side.ShotDirX * 3, 1000 - swingPower));
 
     HitShake(s);
     auto& sparks = s.HitSparks[side.id];

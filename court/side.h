@@ -5,21 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "court/court_context.h"
 #include "engine/engine.h"
 #include "engine/physics.h"
 
 namespace court {
 
 struct CourtState;
-
-// The two ways of hitting: lift the finger to swing, or return the ball the moment it touches the racket.
-enum class ControlType { ReleaseSwing, ContactHit };
-
-// A display object with its physics body, as the scene keeps them together.
-struct BodyObject {
-    eng::ObjectPtr obj;
-    eng::Body body;
-};
 
 // What differs between control types, scenes and the two sides of one scene.
 struct SideTuning {

@@ -102,11 +102,11 @@ bool MatchWonBy(const CourtState& s, int side) {
 
 void ScorePoint(CourtState& s, int side) {
     if (side != 1 && side != 2) return;
-    FlashHalf(s, side);
+    FlashHalf(s, s, side);
     if (s.Points[1] > 2 && s.Points[2] > 2) s.DeucePhase = true;
     if (s.DeucePhase) scoreDeuce(s);
     else scoreBeforeDeuce(s, side);
-    SpinPopup(s);
+    SpinPopup(s, s);
 }
 
 }  // namespace court

@@ -52,10 +52,10 @@ void BuildMatch(MatchState& s) {
 
     s.SceneGroup->insert(s.CourtGroup);
     court::BuildBackdropAndShapes(s);
-    court::BuildHalfFlash(s);
+    court::BuildHalfFlash(s, s);
     BuildPowerups(s);
-    court::BuildBarriersAndWalls(s);
-    court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
+    court::BuildBarriersAndWalls(s, s);
+    court::BuildBall(s, s, 160, s.Server == 2 ? 180 : 300);
 
     s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
     court::BuildSideBodies(s, s.Bottom, 160, 420);
@@ -71,15 +71,15 @@ void BuildMatch(MatchState& s) {
 
     s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
 
-    court::BuildScorePopup(s, kComputerScoreImages);
+    court::BuildScorePopup(s, s, kComputerScoreImages);
     StartLiveMod(s);
-    court::BuildHitFlash(s);
+    court::BuildHitFlash(s, s);
     court::BuildAimPoints(s, s.Top);
 
     s.collisionListener =
         s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
 
-    court::BuildScoreboard(s);
+    court::BuildScoreboard(s, s);
 
     court::SetCamera(s, 0.5);
 
@@ -141,7 +141,7 @@ void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
     const std::string& name = other->name;
     if (name == "bonus") OnBonusContact(s, other);
     else if (name == "opp") OnOpponentContact(s);
-    else if (name == "wall") court::OnWallContact(s, other);
+    else if (name == "wall") court::OnWallContact(s, s, other);
     else if (name == "target1") OnPlayerPoint(s);
     else if (name == "target2") OnOpponentPoint(s);
 }

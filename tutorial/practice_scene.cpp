@@ -32,7 +32,7 @@ void BuildPractice(PracticeState& s) {
     s.Bottom.tuning = PracticeSideTuning(s.releaseSwing());
 
     court::BuildPlainCourt(s);
-    court::BuildBall(s, 240, 360);
+    court::BuildBall(s, s, 240, 360);
 
     BuildPracticePlayer(s);
     BuildPracticeOpponent(s);
@@ -40,12 +40,12 @@ void BuildPractice(PracticeState& s) {
         s.Bottom.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPracticeTouch(s, e); }));
     s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
 
-    court::BuildScorePopup(s, kTopScoreImages);
-    court::BuildHitFlash(s);
+    court::BuildScorePopup(s, s, kTopScoreImages);
+    court::BuildHitFlash(s, s);
     court::BuildAimPoints(s, s.Top);
     s.collisionListener =
         s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
-    court::BuildScoreboard(s);
+    court::BuildScoreboard(s, s);
 
     // No intro: the court bounces from the start view into the play view while bubble 1 shows.
     court::SetCamera(s, 0.5);
@@ -85,7 +85,7 @@ void OnCollision(PracticeState& s, const eng::CollisionEvent& e) {
     if (!other) return;
     const std::string& name = other->name;
     if (name == "opp") OnPracticeOpponentContact(s);
-    else if (name == "wall") court::OnWallContact(s, other);
+    else if (name == "wall") court::OnWallContact(s, s, other);
     else if (name == "target1") OnCoursePointWon(s);
     else if (name == "target2") OnCoursePointLost(s);
 }

@@ -46,7 +46,7 @@ void BuildVersus(VersusState& s) {
     s.FirstHit2 = s.Server == 1;  // player 2's first contact returns player 1's serve
 
     court::BuildPlainCourt(s);
-    court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
+    court::BuildBall(s, s, 160, s.Server == 2 ? 180 : 300);
     // The shadow lies 4 points off the resting ball until the frames start placing it.
     s.BallShadow->x = s.Ball->x + 4;
     s.BallShadow->y = s.Ball->y + 4;
@@ -57,11 +57,11 @@ void BuildVersus(VersusState& s) {
     s.MoveToStartPosition = false;
 
     BuildVersusScorePopup(s);
-    court::BuildHitFlash(s);
+    court::BuildHitFlash(s, s);
     s.RallySpeed = 500;
     s.collisionListener =
         s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
-    court::BuildScoreboard(s);
+    court::BuildScoreboard(s, s);
 
     court::SetCamera(s, 0.5);
 
