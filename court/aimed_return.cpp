@@ -42,13 +42,13 @@ void BuildComputerBody(CourtState& s, ComputerSide& top, const eng::ObjectPtr& l
     top.Opponent = {look, s.world->addBody(look, def)};
     s.Hitters[2] = look;
     s.SetAllowHit(2, true);
-    BuildTopSprites(s, top, 160, 60);
+    BuildTopSprites(s, s, top, 160, 60);
 }
 
-void BuildAimPoints(CourtState& s, ComputerSide& top) {
+void BuildAimPoints(CourtContext& c, ComputerSide& top) {
     top.AimPoints.assign(1, nullptr);
     for (int i = 1; i <= 11; ++i) {
-        auto r = eng::newRect(s.CourtGroup.get(), kAimSpots[i].x, kAimSpots[i].y, 30, 30);
+        auto r = eng::newRect(c.CourtGroup.get(), kAimSpots[i].x, kAimSpots[i].y, 30, 30);
         r->name = "AimPoint" + std::to_string(i);
         r->alpha = 0;
         top.AimPoints.push_back(r);

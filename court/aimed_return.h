@@ -40,7 +40,7 @@ int AngleBetween(double ax, double ay, double bx, double by);
 void BuildComputerBody(CourtState& s, ComputerSide& top, const eng::ObjectPtr& look, double radius);
 
 // The eleven aim points, invisible, into CourtGroup.
-void BuildAimPoints(CourtState& s, ComputerSide& top);
+void BuildAimPoints(CourtContext& c, ComputerSide& top);
 
 // The ball stopped at the computer: the aim, the effects and the launch timer.
 void AimedReturn(CourtState& s, ComputerSide& top, const ReturnTuning& t);

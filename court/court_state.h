@@ -1,6 +1,6 @@
 #pragma once
 // What every court scene holds: the context every rule uses, the records of the ball, the score
-// display, the camera and the hit look, the bottom side, the point in play and the court's look. A
+// display, the camera, the hit look and the court's look, the bottom side and the point in play. A
 // scene's own state derives from it and adds its own fields (the top side among them); the struct
 // lives exactly as long as the scene.
 #include <array>
@@ -10,6 +10,7 @@
 #include "court/ball.h"
 #include "court/camera.h"
 #include "court/court_context.h"
+#include "court/court_look.h"
 #include "court/hit_effects.h"
 #include "court/scoreboard.h"
 #include "court/side.h"
@@ -19,7 +20,7 @@
 
 namespace court {
 
-struct CourtState : CourtContext, CourtBall, ScoreDisplay, CourtCamera, HitLook {
+struct CourtState : CourtContext, CourtBall, ScoreDisplay, CourtCamera, HitLook, CourtLook {
     CourtState(game::Game& g, ControlType c) : CourtContext(g, c) {}
     virtual ~CourtState() = default;
 
@@ -29,13 +30,6 @@ struct CourtState : CourtContext, CourtBall, ScoreDisplay, CourtCamera, HitLook 
     // return of serve.
     bool ReturnOfServe = false, FirstHit2 = false, PlayEnabled = false;
     std::array<int, 3> Points{0, 0, 0};  // [1] bottom side, [2] top side
-
-    // The court's look.
-    int Court = 1;
-    std::array<std::shared_ptr<eng::Rect>, 3> Backdrop;  // [1] solid, [2] pattern
-    std::array<eng::ObjectPtr, 4> CourtShapes;          // [1] outer, [2] inner, [3] shading
-    std::shared_ptr<eng::Image> Stadium;
-    std::shared_ptr<eng::Rect> FadeIn;
 
     // Listeners the scene's end removes.
     eng::Handle frameListener, touchListener, collisionListener;

@@ -16,22 +16,22 @@ namespace court {
 
 namespace {
 
-BodyObject circleBody(CourtState& s, const char* name, double x, double y, double radius, double density,
+BodyObject circleBody(CourtContext& c, const char* name, double x, double y, double radius, double density,
                       double bounce, double friction, double damping, bool sensor, bool fixedRotation) {
-    auto c = eng::newCircle(s.CourtGroup.get(), x, y, radius);
-    c->name = name;
-    c->isVisible = false;
+    auto circle = eng::newCircle(c.CourtGroup.get(), x, y, radius);
+    circle->name = name;
+    circle->isVisible = false;
     eng::BodyDef def = eng::BodyDef::circle(
         eng::BodyType::Dynamic, radius, {.density = density, .friction = friction, .bounce = bounce, .sensor = sensor});
     def.linearDamping = damping;
     def.fixedRotation = fixedRotation;
-    return {c, s.world->addBody(c, def)};
+    return {circle, c.world->addBody(circle, def)};
 }
 
-std::shared_ptr<eng::Sprite> sprite(CourtState& s, const eng::ImageSheet& sheet,
+std::shared_ptr<eng::Sprite> sprite(CourtContext& c, const eng::ImageSheet& sheet,
                                     const std::vector<eng::Sequence>& seqs, const std::string& seq, double x,
                                     double y) {
-    auto sp = eng::newSprite(s.CourtGroup.get(), sheet, seqs);
+    auto sp = eng::newSprite(c.CourtGroup.get(), sheet, seqs);
     sp->x = x;
     sp->y = y;
     sp->setSequence(seq);
@@ -50,9 +50,9 @@ void endSwingLock(Side& side) {
     SetSideSequence(side, "idle");
 }
 
-void startSwingLock(CourtState& s, Side& side) {
+void startSwingLock(CourtContext& c, Side& side) {
     side.SwingLock = true;
-    s.after(300, [&side] { endSwingLock(side); });
+    c.after(300, [&side] { endSwingLock(side); });
 }
 
 void swingAnimation(Side& side) {
@@ -66,8 +66,8 @@ void swingAnimation(Side& side) {
     SetSideSequence(side, left != isTop(side) ? "righthit" : "lefthit");
 }
 
-void touchedByRacket(CourtState& s) {
-    if (s.onBallTouch) s.onBallTouch(true);
+void touchedByRacket(CourtContext& c) {
+    if (c.onBallTouch) c.onBallTouch(true);
 }
 
 // A serve returned from more than 70 points in front of the start spot is cut.
@@ -193,38 +193,38 @@ void BuildSideBodies(CourtState& s, Side& side, double x, double y) {
     side.Mover = circleBody(s, bottom ? "playermover" : "player2mover", x, y, 20, 1, 0, 0, 10, true, true);
 }
 
-void BuildSheetsAndPlayerSprites(CourtState& s) {
-    const SideTuning& t = s.Bottom.tuning;
-    s.SlashSheet = {"images/slash.png", 100, 100, 12};
-    s.SlashSequences = {{"slash", {1, 4, 7, 10, 2, 5, 8, 11, 3, 6, 9, 12}, t.slashTime, 1}};
-    s.HitSheet = {"images/hit.png", 72, 60, 8};
-    s.HitSequences = {{"hit", {1, 2, 3, 4, 5, 6, 7, 8}, t.sparkTime, 1}};
-    s.CharacterSheets[1] = game::CharacterSheet(SheetCharacter(s.CharacterPlay));
-    s.CharacterSheets[2] = game::CharacterSheet(SheetCharacter(s.opCharacter));
-    s.CharacterSequences = game::CharacterSequences(t.hitAnimTime);
+void BuildSheetsAndPlayerSprites(CourtContext& c, HitLook& look, Side& bottom) {
+    const SideTuning& t = bottom.tuning;
+    look.SlashSheet = {"images/slash.png", 100, 100, 12};
+    look.SlashSequences = {{"slash", {1, 4, 7, 10, 2, 5, 8, 11, 3, 6, 9, 12}, t.slashTime, 1}};
+    look.HitSheet = {"images/hit.png", 72, 60, 8};
+    look.HitSequences = {{"hit", {1, 2, 3, 4, 5, 6, 7, 8}, t.sparkTime, 1}};
+    look.CharacterSheets[1] = game::CharacterSheet(SheetCharacter(c.CharacterPlay));
+    look.CharacterSheets[2] = game::CharacterSheet(SheetCharacter(c.opCharacter));
+    look.CharacterSequences = game::CharacterSequences(t.hitAnimTime);
 
     for (int i = 1; i <= 2; ++i) {
-        s.HitSparks[i] = sprite(s, s.HitSheet, s.HitSequences, "hit", 160000, 420);
-        s.HitSparks[i]->name = i == 1 ? "HitSparks1" : "HitSparks2";
+        look.HitSparks[i] = sprite(c, look.HitSheet, look.HitSequences, "hit", 160000, 420);
+        look.HitSparks[i]->name = i == 1 ? "HitSparks1" : "HitSparks2";
     }
-    const double x = s.Bottom.Controller.obj->x, y = s.Bottom.Controller.obj->y;
-    s.Bottom.Shadow = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x + 5, y + 5);
-    s.Bottom.Shadow->name = "PlayerShadow";
-    s.Bottom.Shadow->xScale = s.Bottom.Shadow->yScale = 0.5;
-    s.Bottom.Shadow->rotation = 180;
-    s.Bottom.Shadow->alpha = 0.25;
-    s.Bottom.Shadow->effect.brightness = -1;
+    const double x = bottom.Controller.obj->x, y = bottom.Controller.obj->y;
+    bottom.Shadow = sprite(c, look.CharacterSheets[1], look.CharacterSequences, "idle", x + 5, y + 5);
+    bottom.Shadow->name = "PlayerShadow";
+    bottom.Shadow->xScale = bottom.Shadow->yScale = 0.5;
+    bottom.Shadow->rotation = 180;
+    bottom.Shadow->alpha = 0.25;
+    bottom.Shadow->effect.brightness = -1;
 
-    s.Bottom.Slash = sprite(s, s.SlashSheet, s.SlashSequences, "slash", 160, 420);
-    s.Bottom.Slash->name = "PlayerSlash";
-    s.Bottom.Slash->xScale = 2.4;
-    s.Bottom.Slash->yScale = 3;
-    s.Bottom.Slash->alpha = 0;
+    bottom.Slash = sprite(c, look.SlashSheet, look.SlashSequences, "slash", 160, 420);
+    bottom.Slash->name = "PlayerSlash";
+    bottom.Slash->xScale = 2.4;
+    bottom.Slash->yScale = 3;
+    bottom.Slash->alpha = 0;
 
-    s.Bottom.Sprite = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x, y);
-    s.Bottom.Sprite->name = "PlayerSprite";
-    s.Bottom.Sprite->xScale = s.Bottom.Sprite->yScale = 0.5;
-    s.Bottom.Sprite->rotation = 180;
+    bottom.Sprite = sprite(c, look.CharacterSheets[1], look.CharacterSequences, "idle", x, y);
+    bottom.Sprite->name = "PlayerSprite";
+    bottom.Sprite->xScale = bottom.Sprite->yScale = 0.5;
+    bottom.Sprite->rotation = 180;
 }
 
 void SetSideSequence(SideLook& look, const std::string& name) {
@@ -397,10 +397,10 @@ void TiltRelax(Side& side) {
     }
 }
 
-void HitBounceStep(CourtState& s) {
+void HitBounceStep(HitLook& look) {
     for (int i : {1, 3}) {
-        double& offset = s.HitBounce[i];
-        double& step = s.HitBounce[i + 1];
+        double& offset = look.HitBounce[i];
+        double& step = look.HitBounce[i + 1];
         if (step > 0) {
             offset += step;
             if (offset > 21) step = -3;
@@ -412,10 +412,10 @@ void HitBounceStep(CourtState& s) {
     }
 }
 
-void PlaceSide(CourtState& s, Side& side) {
+void PlaceSide(const HitLook& look, Side& side) {
     side.Sprite->x = side.Controller.obj->x;
     // The bottom side hops down the screen, the top side up it.
-    const double hop = side.tuning.hops ? s.HitBounce[2 * side.id - 1] : 0;
+    const double hop = side.tuning.hops ? look.HitBounce[2 * side.id - 1] : 0;
     side.Sprite->y = side.Controller.obj->y + (side.id == 1 ? hop : -hop);
     side.Shadow->x = side.Sprite->x + 5;
     side.Shadow->y = side.Sprite->y + 5;

@@ -12,6 +12,7 @@
 namespace court {
 
 struct CourtState;
+struct HitLook;
 
 // What differs between control types, scenes and the two sides of one scene.
 struct SideTuning {
@@ -83,7 +84,7 @@ int SheetCharacter(int stored);
 // Build, with the side's start spot: the bodies and the weld; the sheets, sequences and the
 // bottom side's sprites (sparks first); HitFlash is in hit_effects.h.
 void BuildSideBodies(CourtState& s, Side& side, double x, double y);
-void BuildSheetsAndPlayerSprites(CourtState& s);
+void BuildSheetsAndPlayerSprites(CourtContext& c, HitLook& look, Side& bottom);
 
 // Touch listener of the side's touch pad.
 bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e);
@@ -107,7 +108,7 @@ bool LaunchSideShot(CourtState& s, Side& side);
 void SideDrive(Side& side);            // the finger drives the controller; the drive's lean
 void SideRelaxAndFollow(Side& side);   // the lean relaxes; the slash follows the sprite
 void TiltRelax(Side& side);            // the racket tilt relaxes while the side stands still
-void HitBounceStep(CourtState& s);     // both sides' hops
-void PlaceSide(CourtState& s, Side& side);  // sprite and shadow on the controller
+void HitBounceStep(HitLook& look);                // both sides' hops
+void PlaceSide(const HitLook& look, Side& side);  // sprite and shadow on the controller
 
 }  // namespace court

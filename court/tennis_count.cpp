@@ -94,10 +94,10 @@ void scoreBeforeDeuce(CourtState& s, int side) {
 
 }  // namespace
 
-double MatchLength(const CourtState& s) { return game::GamesToWin(s.game.scores()); }
+double MatchLength(const CourtContext& c) { return game::GamesToWin(c.game.scores()); }
 
-bool MatchWonBy(const CourtState& s, int side) {
-    return (side == 1 ? s.game.PlayerOne : s.game.PlayerTwo) == MatchLength(s);
+bool MatchWonBy(const CourtContext& c, int side) {
+    return (side == 1 ? c.game.PlayerOne : c.game.PlayerTwo) == MatchLength(c);
 }
 
 void ScorePoint(CourtState& s, int side) {

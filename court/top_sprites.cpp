@@ -1,13 +1,14 @@
 #include "court/top_sprites.h"
 
-#include "court/court_state.h"
+#include "court/hit_effects.h"
+#include "court/side.h"
 
 namespace court {
 
-void BuildTopSprites(CourtState& s, SideLook& top, double x, double y) {
+void BuildTopSprites(CourtContext& c, const HitLook& look, SideLook& top, double x, double y) {
     auto make = [&](const eng::ImageSheet& sheet, const std::vector<eng::Sequence>& seqs, const char* seq,
                     const char* name, double sx, double sy) {
-        auto sp = eng::newSprite(s.CourtGroup.get(), sheet, seqs);
+        auto sp = eng::newSprite(c.CourtGroup.get(), sheet, seqs);
         sp->name = name;
         sp->x = sx;
         sp->y = sy;
@@ -15,15 +16,15 @@ void BuildTopSprites(CourtState& s, SideLook& top, double x, double y) {
         sp->play();
         return sp;
     };
-    top.Shadow = make(s.CharacterSheets[2], s.CharacterSequences, "idle", "OppShadow", x + 5, y + 5);
+    top.Shadow = make(look.CharacterSheets[2], look.CharacterSequences, "idle", "OppShadow", x + 5, y + 5);
     top.Shadow->xScale = top.Shadow->yScale = 0.5;
     top.Shadow->alpha = 0.25;
     top.Shadow->effect.brightness = -1;
-    top.Slash = make(s.SlashSheet, s.SlashSequences, "slash", "OppSlash", 160, 420);
+    top.Slash = make(look.SlashSheet, look.SlashSequences, "slash", "OppSlash", 160, 420);
     top.Slash->xScale = 2.4;
     top.Slash->yScale = -3;
     top.Slash->alpha = 0;
-    top.Sprite = make(s.CharacterSheets[2], s.CharacterSequences, "idle", "OppSprite", x, y);
+    top.Sprite = make(look.CharacterSheets[2], look.CharacterSequences, "idle", "OppSprite", x, y);
     top.Sprite->xScale = top.Sprite->yScale = 0.5;
 }
 
@@ -36,10 +37,10 @@ void TopSpritesRelaxAndFollow(SideLook& top) {
     top.Slash->y = top.Sprite->y;
 }
 
-void PlaceTopSprites(CourtState& s, SideLook& top, const eng::ObjectPtr& body, bool hops) {
+void PlaceTopSprites(const HitLook& look, SideLook& top, const eng::ObjectPtr& body, bool hops) {
     if (!top.Sprite || !body) return;
     top.Sprite->x = body->x;
-    top.Sprite->y = body->y - (hops ? s.HitBounce[3] : 0);
+    top.Sprite->y = body->y - (hops ? look.HitBounce[3] : 0);
     top.Shadow->x = top.Sprite->x + 5;
     top.Shadow->y = top.Sprite->y + 5;
 }

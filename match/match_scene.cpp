@@ -48,10 +48,10 @@ void BuildMatch(MatchState& s) {
     ConnectPowerupsToBall(s);
 
     game::HideAds(g);
-    court::RotateCourt(s);
+    court::RotateCourt(s, s);
 
     s.SceneGroup->insert(s.CourtGroup);
-    court::BuildBackdropAndShapes(s);
+    court::BuildBackdropAndShapes(s, s);
     court::BuildHalfFlash(s, s);
     BuildPowerups(s);
     court::BuildBarriersAndWalls(s, s);
@@ -59,7 +59,7 @@ void BuildMatch(MatchState& s) {
 
     s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
     court::BuildSideBodies(s, s.Bottom, 160, 420);
-    court::BuildSheetsAndPlayerSprites(s);
+    court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
     BuildOpponent(s);
 
     s.touchListener = s.keep(s.Bottom.TouchPad->addTouchListener(
@@ -86,7 +86,7 @@ void BuildMatch(MatchState& s) {
     court::RewindMatchMusic(s);
     s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); }));
 
-    court::FinishCourt(s);
+    court::FinishCourt(s, s);
     if (g.IsAndroid) g.backFunc = [] {};  // the back key does nothing during a match
 
     s.engine.trace.emit("match.build", {{"control", s.releaseSwing() ? "" : "x"},
@@ -108,11 +108,11 @@ MatchState* MatchStateOf(eng::Scene* scene) { return MatchScene::StateOf(scene);
 void PlayWhistle(MatchState& s) { court::PlayWhistle(s); }
 
 void AnnounceRound(MatchState& s) {
-    court::AnnounceRoundZoom(s, [&s] { ZoomToPlay(s); });
+    court::AnnounceRoundZoom(s, s, [&s] { ZoomToPlay(s); });
 }
 
 void ZoomToPlay(MatchState& s) {
-    court::WhistleAndZoomToPlay(s, [&s] { StartPlay(s); });
+    court::WhistleAndZoomToPlay(s, s, [&s] { StartPlay(s); });
 }
 
 void StartPlay(MatchState& s) {

@@ -84,7 +84,7 @@ void ServeWalkStep(MatchState& s) {
 }
 
 void ServeToOpponent(MatchState& s) {
-    court::GrowBallIn(s, s.Top.Sprite->y + 100, [&s] { ResumeAfterPlayerPoint(s); });
+    court::GrowBallIn(s, s, s.Top.Sprite->y + 100, [&s] { ResumeAfterPlayerPoint(s); });
 }
 
 void ResumeAfterPlayerPoint(MatchState& s) {
@@ -98,7 +98,8 @@ void ResumeAfterPlayerPoint(MatchState& s) {
 
 void ServeToPlayer(MatchState& s) {
     s.SetAllowHit(1, true);
-    court::GrowBallIn(s, s.Bottom.Sprite->y - s.Bottom.tuning.serveDistance, [&s] { ResumeAfterOppPoint(s); });
+    court::GrowBallIn(s, s, s.Bottom.Sprite->y - s.Bottom.tuning.serveDistance,
+                      [&s] { ResumeAfterOppPoint(s); });
 }
 
 void ResumeAfterOppPoint(MatchState& s) {

@@ -30,7 +30,7 @@ court::SideTuning PracticeSideTuning(bool releaseSwing) {
 void BuildPracticePlayer(PracticeState& s) {
     s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);  // the whole screen steers the player
     court::BuildSideBodies(s, s.Bottom, 60, 420);
-    court::BuildSheetsAndPlayerSprites(s);
+    court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
     // The racket hides the arrow: at a connecting release swing, at every contact of the contact hit.
     s.onBallTouch = [&s](bool byRacket) {
         if (byRacket && (!s.releaseSwing() || s.AllowHit(1))) HideArrow(s);

@@ -56,7 +56,7 @@ void BuildPractice(PracticeState& s) {
     BuildCourseGuides(s);
     BuildContinueButton(s);
 
-    court::FinishCourt(s);
+    court::FinishCourt(s, s);
     g.backFunc = [] {};  // the course cannot be left before its end
 
     s.engine.trace.emit("tutorial.build", {{"control", s.releaseSwing() ? "" : "x"}, {"court", s.Court}});

@@ -85,7 +85,7 @@ namespace {
 void serveAt(VersusState& s, double y) {
     s.SetAllowHit(1, true);
     s.SetAllowHit(2, true);
-    court::GrowBallIn(s, y, [&s] { ResumeAfterPoint(s); });
+    court::GrowBallIn(s, s, y, [&s] { ResumeAfterPoint(s); });
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ void BuildTouchPadsAndBodies(VersusState& s) {
 }
 
 void BuildPlayerSprites(VersusState& s) {
-    court::BuildSheetsAndPlayerSprites(s);
-    court::BuildTopSprites(s, s.Top, 160, kTopStartY);
+    court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
+    court::BuildTopSprites(s, s, s.Top, 160, kTopStartY);
     s.Bottom.Sprite->fields["myID"] = 1;
     s.Top.Sprite->fields["myID"] = 2;
 }

@@ -74,7 +74,7 @@ void BuildVersus(VersusState& s) {
         StartFrames(s);
     }
     court::RewindMatchMusic(s);
-    court::FinishCourt(s);
+    court::FinishCourt(s, s);
     g.backFunc = [] {};  // the back key does nothing during a game
 
     s.engine.trace.emit("versus.build", {{"control", s.releaseSwing() ? "" : "x"},
@@ -96,11 +96,11 @@ VersusState* VersusStateOf(eng::Scene* scene) { return VersusScene::StateOf(scen
 void StartIntro(VersusState& s) { s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); })); }
 
 void AnnounceRound(VersusState& s) {
-    court::AnnounceRoundZoom(s, [&s] { ZoomToPlay(s); });
+    court::AnnounceRoundZoom(s, s, [&s] { ZoomToPlay(s); });
 }
 
 void ZoomToPlay(VersusState& s) {
-    court::WhistleAndZoomToPlay(s, [&s] { StartPlay(s); });
+    court::WhistleAndZoomToPlay(s, s, [&s] { StartPlay(s); });
 }
 
 void StartPlay(VersusState& s) {
@@ -139,7 +139,7 @@ void EndGame2(VersusState& s) {
     s.frameListener.cancel();
     s.touchListener.cancel();
     s.touchListener2.cancel();
-    court::CancelHeld(s);
+    court::CancelHeld(s, s);
     if (s.engine.services) {
         auto& gs = s.engine.services->gameServices();
         if (gs.isConnected()) gs.unlockAchievement(game::settings::AchTwoPlayerGame);

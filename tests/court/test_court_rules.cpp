@@ -127,8 +127,8 @@ struct TwoSides : BareCourt {
         s.Bottom.tuning = court::MatchSideTuning(true, 3);
         court::BuildSideBodies(s, s.Bottom, 160, 420);
         court::BuildSideBodies(s, top, 160, 60);
-        court::BuildSheetsAndPlayerSprites(s);
-        court::BuildTopSprites(s, top, 160, 60);
+        court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
+        court::BuildTopSprites(s, s, top, 160, 60);
         s.PlayEnabled = true;
     }
     void touch(court::Side& side, eng::TouchPhase phase, double x, double y) {
