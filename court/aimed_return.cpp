@@ -55,7 +55,8 @@ void BuildAimPoints(CourtContext& c, ComputerSide& top) {
     }
 }
 
-void AimedReturn(CourtState& s, ComputerSide& top, const ReturnTuning& t) {
+void AimedReturn(CourtState& s, ComputerSide& top) {
+    const ReturnTuning& t = top.tuning;
     int aim = aimAt(top, s.rand(1, 11));
     const int swing = s.rand(500, 800);
     SetBallVelocity(s, 0, 0);

@@ -11,16 +11,6 @@ namespace court {
 
 struct CourtState;
 
-// The computer at the top of the court, in the scenes that have one: its look, its body, which way
-// it runs, the aim points, and the pending return's direction, bonus and hardness.
-struct ComputerSide : SideLook {
-    BodyObject Opponent;
-    int oppdir = 0;
-    std::vector<eng::ObjectPtr> AimPoints;
-    bool opHitHard = false;
-    double OppShotDirX = 0, OppShotDirY = 1, OppShotBonus = 0;
-};
-
 // What differs between the scenes that have a computer at the top.
 struct ReturnTuning {
     int popLo = 60, popHi = 70;   // pop of the computer's sprite, percent
@@ -30,6 +20,17 @@ struct ReturnTuning {
     double flashAlpha = 0.25;
     double cameraTime = 0;        // ms of the camera move; 0: 1000 less the drawn swing
     bool alwaysCharacterVoice = false;  // the voice is always the character's, never a grunt
+};
+
+// The computer at the top of the court, in the scenes that have one: its look, how it returns, its
+// body, which way it runs, the aim points, and the pending return's direction, bonus and hardness.
+struct ComputerSide : SideLook {
+    ReturnTuning tuning;
+    BodyObject Opponent;
+    int oppdir = 0;
+    std::vector<eng::ObjectPtr> AimPoints;
+    bool opHitHard = false;
+    double OppShotDirX = 0, OppShotDirY = 1, OppShotBonus = 0;
 };
 
 // Whole degrees of the direction from b to a, rounded up.
@@ -42,8 +43,8 @@ void BuildComputerBody(CourtState& s, ComputerSide& top, const eng::ObjectPtr& l
 // The eleven aim points, invisible, into CourtGroup.
 void BuildAimPoints(CourtContext& c, ComputerSide& top);
 
-// The ball stopped at the computer: the aim, the effects and the launch timer.
-void AimedReturn(CourtState& s, ComputerSide& top, const ReturnTuning& t);
+// The ball stopped at the computer: the aim, the effects (as its tuning says) and the launch timer.
+void AimedReturn(CourtState& s, ComputerSide& top);
 
 // The launch 30 ms after an accepted contact.
 void LaunchOppShot(CourtState& s, ComputerSide& top);

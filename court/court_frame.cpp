@@ -114,9 +114,9 @@ void FrameStepsBefore(CourtState& s, ComputerSide& top) {
 
 void FrameStepsAfter(CourtState& s, ComputerSide& top) {
     TiltRelax(s.Bottom);
-    if (s.releaseSwing()) HitBounceStep(s);
+    if (s.Bottom.tuning.hops || top.tuning.hops) HitBounceStep(s);
     PlaceSide(s, s.Bottom);
-    PlaceTopSprites(s, top, top.Opponent.obj, s.releaseSwing());
+    PlaceTopSprites(s, top, top.Opponent.obj, top.tuning.hops);
 }
 
 bool StopCourtScene(CourtState& s) {

@@ -141,35 +141,6 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
 
 }  // namespace
 
-SideTuning MatchSideTuning(bool releaseSwing, double difficulty) {
-    SideTuning t;
-    t.releaseSwing = releaseSwing;
-    t.whooshAbove = difficulty == 2 ? 850 : 890;
-    t.rallyStep = 5 * difficulty;
-    if (releaseSwing) {
-        t.reachBehind = 70 - (difficulty - 1) * 10;
-        t.whiffChannel = 6;
-        return t;
-    }
-    UseContactHit(t);
-    t.reachRadius = difficulty == 3 ? 68 : 73;
-    return t;
-}
-
-void UseContactHit(SideTuning& t) {
-    t.releaseSwing = false;
-    t.controllerDamping = 15;
-    t.slashTime = 170;
-    t.hitAnimTime = 130;
-    t.lateHitWindow = 0;
-    t.reachBehind = -1;
-    t.leanFromDrive = false;
-    t.hops = false;
-    t.popLo = 55;
-    t.serveDistance = 100;
-    t.lostPointClearsAllowHit = false;
-}
-
 eng::Point AngleToVector(double degrees) {
     const double a = degrees * M_PI / 180.0;
     return {std::cos(a), std::sin(a)};

@@ -14,7 +14,8 @@ namespace court {
 struct CourtState;
 struct HitLook;
 
-// What differs between control types, scenes and the two sides of one scene.
+// What differs between control types, scenes and the two sides of one scene: one column of a
+// scene's tuning table. The defaults are the single-player match's release swing.
 struct SideTuning {
     bool releaseSwing = true;         // the hit rule
     double reachRadius = 90;          // radius of the racket zone
@@ -37,14 +38,6 @@ struct SideTuning {
     double serveDistance = 120;       // the ball served to this side lies this far in front of its sprite
     bool lostPointClearsAllowHit = true;  // losing a point takes the racket zone's `AllowHit` away
 };
-
-// The tuning of the single-player match's player (and of any side that plays like it).
-SideTuning MatchSideTuning(bool releaseSwing, double difficulty);
-
-// What the contact hit changes in every scene's tuning: a stiffer controller, quicker animations, no
-// late hit or height test, no lean or hops, a smaller pop, the served ball closer, and a lost point
-// leaves the racket zone's `AllowHit` alone. The reach stays each scene's own.
-void UseContactHit(SideTuning& t);
 
 // What the players see of a side: its sprite, the sprite's shadow and the swing's slash. The top
 // side's look is the same record whoever plays there, the computer or a second player.

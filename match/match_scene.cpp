@@ -44,7 +44,8 @@ void BuildMatch(MatchState& s) {
     court::OpenCourt(s, court::FirstServe::ByRound);
     readMatchSettings(s);
 
-    s.Bottom.tuning = court::MatchSideTuning(s.releaseSwing(), s.Difficulty);
+    s.Bottom.tuning = MatchPlayerTuning(s.Tuning, s.Difficulty);
+    s.Top.tuning = MatchComputerTuning(s.Tuning, s.Difficulty);
     ConnectPowerupsToBall(s);
 
     game::HideAds(g);

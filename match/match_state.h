@@ -8,6 +8,7 @@
 
 #include "court/aimed_return.h"
 #include "court/court_state.h"
+#include "match/match_tuning.h"
 
 namespace match {
 
@@ -15,9 +16,12 @@ using ControlType = court::ControlType;
 using BodyObject = court::BodyObject;
 
 struct MatchState : court::CourtState {
-    MatchState(game::Game& g, ControlType c) : court::CourtState(g, c) {
+    MatchState(game::Game& g, ControlType c) : court::CourtState(g, c), Tuning(MatchTuningFor(c)) {
         armHardReturn = [this] { Top.opHitHard = true; };
     }
+
+    // The column of the match's tuning table for this control type.
+    const MatchTuning& Tuning;
 
     // The computer plays the top side.
     court::ComputerSide Top;

@@ -24,9 +24,8 @@ double ApproachStep(double v) {
 }
 
 double OppSpeed(const MatchState& s) {
-    const bool rs = s.releaseSwing();
-    if (s.Difficulty == 3) return (rs ? 4.15 : 4.2) + s.LiveMod;
-    if (s.GameNo > 0) return (rs ? 3.6 : 3.7) + s.LiveMod - s.GameNo;
+    if (s.Difficulty == 3) return s.Tuning.oppSpeedAtThree + s.LiveMod;
+    if (s.GameNo > 0) return s.Tuning.oppSpeedBase + s.LiveMod - s.GameNo;
     return 3.7 + s.LiveMod;
 }
 
@@ -51,8 +50,8 @@ void ApplyLiveModStep(MatchState& s, bool playerWon) {
 }
 
 void BuildOpponent(MatchState& s) {
-    const double radius = s.releaseSwing() ? (s.Difficulty == 3 ? 26 : 28) : 20 + (s.Difficulty - 1) * 5;
-    court::BuildComputerBody(s, s.Top, eng::newCircle(s.CourtGroup.get(), 160, 60, 50), radius);
+    court::BuildComputerBody(s, s.Top, eng::newCircle(s.CourtGroup.get(), 160, 60, 50),
+                             s.Tuning.oppRadius.at(s.Difficulty));
 }
 
 void StartLiveMod(MatchState& s) {
@@ -111,13 +110,7 @@ void OnOpponentContact(MatchState& s) {
     s.SetAllowHit(1, true);
     s.OppWalkToServe = false;
 
-    court::ReturnTuning t;
-    if (!s.releaseSwing()) {
-        t.popLo = 55;
-        t.hops = false;
-    }
-    t.whooshAbove = s.Bottom.tuning.whooshAbove;
-    court::AimedReturn(s, s.Top, t);
+    court::AimedReturn(s, s.Top);
 }
 
 }  // namespace match

@@ -81,7 +81,7 @@ void OnFirstTouchOfAttempt(PracticeState& s) {
     FadeOutBubble(s, s.TutStep);
     FadeOutBubble(s, 8);
     s.TutShotSpeed = s.TutStep == 5 || s.TutStep == 6 ? 750 : 500;
-    if (!s.releaseSwing()) s.Bottom.tuning.shotSpeed = s.TutShotSpeed;
+    if (s.Bottom.tuning.shotSpeed > 0) s.Bottom.tuning.shotSpeed = s.TutShotSpeed;  // the attempt's speed
     if (s.TutStep < 7) s.TutStep += 1;
     trace(s, "step");
 }
@@ -172,7 +172,8 @@ void OnCoursePointLost(PracticeState& s) {
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
     court::ClosePoint(s);
     if (s.SoundOn) {
-        court::CrowdAtPointEnd(s, s.releaseSwing() ? s.game.sounds.cheerSound2 : s.game.sounds.cheerSound);
+        const auto& bank = s.game.sounds;
+        court::CrowdAtPointEnd(s, s.Tuning.secondCheerOnLostPoint ? bank.cheerSound2 : bank.cheerSound);
         court::PlayerPointVoice(s, false);
     }
     trace(s, "lost");

@@ -7,26 +7,6 @@
 
 namespace tutorial {
 
-court::SideTuning PracticeSideTuning(bool releaseSwing) {
-    // The match's player at the practice's difficulty 2, with a longer reach, no height test, the
-    // close-up camera of the player's hit and shots that speed the rally up by 10.
-    court::SideTuning t = court::MatchSideTuning(releaseSwing, 2);
-    t.reachRadius = releaseSwing ? 100 : 75;
-    t.reachBehind = -1;
-    t.cameraScale = 0.8;
-    t.flashAlpha = 0.25;
-    t.whooshAbove = releaseSwing ? 850 : 890;
-    t.voiceChannel = 6;
-    t.alwaysCharacterVoice = !releaseSwing;
-    t.softShotArmsReturn = releaseSwing;
-    t.rallyStep = 10;
-    if (!releaseSwing) {
-        t.shotSpeed = 500;  // set per attempt by the course
-        t.sparkTime = 400;  // both sides' spark, as in the two-player contact hit
-    }
-    return t;
-}
-
 void BuildPracticePlayer(PracticeState& s) {
     s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);  // the whole screen steers the player
     court::BuildSideBodies(s, s.Bottom, 60, 420);

@@ -29,7 +29,8 @@ void BuildPractice(PracticeState& s) {
 
     court::OpenCourt(s, court::FirstServe::Bottom);
     s.Difficulty = 2;  // the practice's own, whatever the setting
-    s.Bottom.tuning = PracticeSideTuning(s.releaseSwing());
+    s.Bottom.tuning = s.Tuning.player;
+    s.Top.tuning = s.Tuning.computer;
 
     court::BuildPlainCourt(s);
     court::BuildBall(s, s, 240, 360);

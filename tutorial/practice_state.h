@@ -6,15 +6,19 @@
 
 #include "court/aimed_return.h"
 #include "court/court_state.h"
+#include "tutorial/practice_tuning.h"
 
 namespace tutorial {
 
 using ControlType = court::ControlType;
 
 struct PracticeState : court::CourtState {
-    PracticeState(game::Game& g, ControlType c) : court::CourtState(g, c) {
+    PracticeState(game::Game& g, ControlType c) : court::CourtState(g, c), Tuning(PracticeTuningFor(c)) {
         armHardReturn = [this] { Top.opHitHard = true; };
     }
+
+    // The column of the course's tuning table for this control type.
+    const PracticeTuning& Tuning;
 
     // The computer plays the top side.
     court::ComputerSide Top;

@@ -127,7 +127,7 @@ void OnFrame(VersusState& s) {
     court::StartPositionStep(s, s.Top.Controller.obj, 160, kTopStartY);
     court::TiltRelax(s.Bottom);
     court::TiltRelax(s.Top);
-    if (s.releaseSwing()) court::HitBounceStep(s);
+    if (s.Bottom.tuning.hops || s.Top.tuning.hops) court::HitBounceStep(s);
     court::PlaceSide(s, s.Bottom);
     court::PlaceSide(s, s.Top);
 }
