@@ -18,7 +18,7 @@ TEST(CourseSteps, ContinueActsTwiceOnlyOnAReleaseInsideItsBox) {
     run.touch(Phase::Moved, 200, 420);
     run.touch(Phase::Ended, 200, 420);
     run.frames(20);
-    EXPECT_NEAR(s.PlayerController.obj->x, 60, 1e-6);
+    EXPECT_NEAR(s.Bottom.Controller.obj->x, 60, 1e-6);
     // Pressed, dragged out of the box (more than 80 to the side) and released there: nothing.
     run.touch(Phase::Began, 160, 210);
     EXPECT_DOUBLE_EQ(s.TutContinueButton->xScale, 0.7);
@@ -72,7 +72,7 @@ TEST(CourseSteps, AMissedStepThreeSwingStillMovesTheCourseOn) {
     EXPECT_EQ(s.TutStep, 4);
     EXPECT_EQ(s.TutBubbles[4]->alpha, 1);
     EXPECT_EQ(s.Ball->x, 60);
-    EXPECT_NEAR(s.PlayerController.obj->x, 250, 2);
+    EXPECT_NEAR(s.Bottom.Controller.obj->x, 250, 2);
 }
 
 // The contact hit's shots leave at 750 in the attempts begun at steps 5 and 6, at 500 otherwise.
@@ -144,7 +144,7 @@ TEST(CourseSteps, TheComputerLetsSingleShotsPassAndReturnsFourRallyBalls) {
     EXPECT_EQ(s.TutRallyCount, 0);
     EXPECT_EQ(s.TutBubbles[8]->alpha, 1);
     EXPECT_EQ(s.TutBubbles[7]->alpha, 0);
-    EXPECT_NEAR(s.PlayerController.obj->x, 70, 2);
+    EXPECT_NEAR(s.Bottom.Controller.obj->x, 70, 2);
     EXPECT_EQ(s.Ball->x, 240);
     // The rally is played out: never more than four returns in one attempt, and a won point ends it.
     for (int i = 0; i < 6 && s.TutStep != 9; ++i) {
@@ -189,8 +189,8 @@ TEST(CourseSteps, TheComputerKeepsItsDepthBetween40And60) {
         auto& s = run.s();
         double lo = 1e9, hi = -1e9;
         auto watch = [&] {
-            lo = std::min(lo, s.Opponent.obj->y);
-            hi = std::max(hi, s.Opponent.obj->y);
+            lo = std::min(lo, s.Top.Opponent.obj->y);
+            hi = std::max(hi, s.Top.Opponent.obj->y);
         };
         run.readIntro();
         for (int i = 0; i < 3; ++i) {
