@@ -193,7 +193,18 @@ bool Renderer::outputTurnedBox(double l, double t, double w, double h, const Aff
     return true;
 }
 
+bool Renderer::outsideOutput(double l, double t, double w, double h, const Affine& m) const {
+    const Point corners[4] = {m.apply({l, t}), m.apply({l + w, t}), m.apply({l, t + h}), m.apply({l + w, t + h})};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Point& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x1 < clipL_ || x0 > clipR_ || y1 < clipT_ || y0 > clipB_;  // false for NaN: left to the other paths
+}
+
 bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, Color c) {
+    if (outsideOutput(l, t, w, h, m)) return true;
     DrawCommand cmd;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
     if (c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
@@ -205,6 +216,9 @@ bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, 
 
 bool Renderer::copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
                        Color c, bool mayTurn) {
+    // Nothing of it shows: an unseen copy that changes (a picture turning off screen) must not
+    // make the frame new, and the software renderer would still turn it through a picture.
+    if (outsideOutput(l, t, w, h, m)) return true;
     DrawCommand cmd;
     if (src) cmd.src = *src;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) {
@@ -455,7 +469,7 @@ void Renderer::drawStroke(const std::vector<Vec>& outer, const std::vector<Vec>&
 
 void Renderer::drawTextured(const TextureInfo& tex, const std::vector<Vec>& poly, double l, double t, double w,
                             double h, double u0, double v0, double u1, double v1, const Affine& m, Color c) {
-    if (c.a <= 0 || w == 0 || h == 0) return;
+    if (c.a <= 0 || w == 0 || h == 0 || outsideOutput(l, t, w, h, m)) return;
     const SDL_Color sc = toSdl(c);
     Verts verts;
     verts.reserve(poly.size());
@@ -480,6 +494,7 @@ void Renderer::drawSprite(const Sprite& s, const Affine& m, double alpha) {
     const double px = (frame % cols) * fw, py = (frame / cols) * fh;
     const double w = s.width > 0 ? s.width : fw, h = s.height > 0 ? s.height : fh;
     const double l = -s.anchorX * w, t = -s.anchorY * h;
+    if (outsideOutput(l, t, w, h, m)) return;
     // Sampled nearest, or copied by the software renderer, a frame's own pixels are exactly its
     // rectangle of the sheet; smoothly scaled on a GPU, the rectangle's edge would blend in the
     // neighbouring frame, so those take geometry.

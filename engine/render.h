@@ -112,6 +112,8 @@ private:
         double l, t, w, h;
     };
     std::optional<Part> visiblePart(const SDL_Rect& src, double l, double t, double w, double h, const Affine& m) const;
+    // The box (l, t, w, h) under m lands wholly outside the area drawn to.
+    bool outsideOutput(double l, double t, double w, double h, const Affine& m) const;
     bool fillBox(double l, double t, double w, double h, const Affine& m, Color c);
     // src: the part of the texture to show, nullptr for all of it.
     // mayTurn: false turns only the part of the picture that reaches the output (the software
