@@ -133,6 +133,7 @@ RenderSetup& renderSetup() {
 void BM_RallyRenderTree(benchmark::State& state) {
     auto& r = renderSetup();
     for (auto _ : state) r.canvas.drawTree(*r.rally.engine.screen);
+    state.counters["screens"] = r.canvas.renderer->screensFilled();
 }
 
 void BM_RallyRenderHandDrawnSdl(benchmark::State& state) {
@@ -159,6 +160,7 @@ void BM_RallyRenderCameraMoving(benchmark::State& state) {
         court.y = 240 * (1 - court.yScale);
         r.canvas.drawTree(*r.rally.engine.screen);
     }
+    state.counters["screens"] = r.canvas.renderer->screensFilled();
     court.rotation = 0;
     court.xScale = court.yScale = rest.a;
     court.x = rest.tx;
@@ -194,6 +196,7 @@ void BM_RallyRenderCameraTurned480x720(benchmark::State& state) {
         state.ResumeTiming();
         canvas.drawTree(*rally.engine.screen);
     }
+    state.counters["screens"] = canvas.renderer->screensFilled();
 }
 
 // Both in one loop, in alternating order; "ratio" is tree ÷ hand-drawn.

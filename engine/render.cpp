@@ -151,6 +151,31 @@ void Renderer::submit() {
     }
 }
 
+double Renderer::screensFilled() const {
+    const SDL_Rect& a = frame_.area;
+    if (a.w <= 0 || a.h <= 0) return 0;
+    const DrawList& calls = frame_.calls;
+    auto within = [&](const SDL_FRect& b) {
+        const double w = std::min<double>(b.x + b.w, a.x + a.w) - std::max<double>(b.x, a.x);
+        const double h = std::min<double>(b.y + b.h, a.y + a.h) - std::max<double>(b.y, a.y);
+        return w > 0 && h > 0 ? w * h : 0.0;
+    };
+    double pixels = 0;
+    for (const DrawCommand& c : calls.commands) {
+        if (c.op == DrawCommand::Op::Fill) pixels += within(c.box);
+        if (c.op == DrawCommand::Op::Copy) pixels += c.angle != 0 ? double(c.box.w) * c.box.h : within(c.box);
+        if (c.op != DrawCommand::Op::Geometry) continue;
+        for (int i = 0; i + 2 < c.numIndices; i += 3) {
+            const SDL_FPoint* p[3];
+            for (int k = 0; k < 3; ++k)
+                p[k] = &calls.vertices[size_t(c.firstVertex + calls.indices[size_t(c.firstIndex + i + k)])].position;
+            pixels += std::fabs(double(p[1]->x - p[0]->x) * (p[2]->y - p[0]->y) -
+                                double(p[2]->x - p[0]->x) * (p[1]->y - p[0]->y)) / 2;
+        }
+    }
+    return pixels / (double(a.w) * a.h);
+}
+
 bool Renderer::Frame::operator==(const Frame& o) const {
     const Affine& m = canvasToPixels;
     const Affine& n = o.canvasToPixels;
@@ -367,8 +392,27 @@ Renderer::ImageFill Renderer::imageFill(const DisplayObject& obj, const std::str
 void Renderer::drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, double l, double t, double w,
                              double h, double u0, double v0, double u1, double v1, const Affine& m) {
     if (!f.tex) return;
-    if (u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1 && isBox(poly, l, t, w, h) &&
-        copyBox(f.tex->texture, nullptr, l, t, w, h, m, f.color)) {
+    const TextureInfo& tex = *f.tex;
+    const bool whole = u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1 && isBox(poly, l, t, w, h);
+    if (whole && tex.inkW > 0 && tex.inkH > 0 && (tex.inkW < tex.w || tex.inkH < tex.h)) {
+        // Only the part with ink: the transparent rest would blend to nothing, at the cost of
+        // every pixel it covers (a scoreboard's frame in a picture the size of the court).
+        const SDL_Rect ink{tex.inkX, tex.inkY, tex.inkW, tex.inkH};
+        const double sx = w / tex.w, sy = h / tex.h;
+        const double il = l + ink.x * sx, it = t + ink.y * sy, iw = ink.w * sx, ih = ink.h * sy;
+        const Color maskColor{1, 1, 1, f.color.a * f.lighten};
+        if (copyBox(tex.texture, &ink, il, it, iw, ih, m, f.color)) {
+            if (f.mask) copyBox(f.mask->texture, &ink, il, it, iw, ih, m, maskColor);
+            return;
+        }
+        const std::vector<Vec> box{{il, it}, {il + iw, it}, {il + iw, it + ih}, {il, it + ih}};
+        const double iu0 = double(ink.x) / tex.w, iv0 = double(ink.y) / tex.h;
+        const double iu1 = double(ink.x + ink.w) / tex.w, iv1 = double(ink.y + ink.h) / tex.h;
+        drawTextured(tex, box, il, it, iw, ih, iu0, iv0, iu1, iv1, m, f.color);
+        if (f.mask) drawTextured(*f.mask, box, il, it, iw, ih, iu0, iv0, iu1, iv1, m, maskColor);
+        return;
+    }
+    if (whole && copyBox(f.tex->texture, nullptr, l, t, w, h, m, f.color)) {
         if (f.mask) copyBox(f.mask->texture, nullptr, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
         return;
     }

@@ -65,6 +65,9 @@ public:
         forget();
     }
     size_t numComposedLayers() const { return layers_.size(); }
+    // How many screens' worth of pixels the last built frame paints: the areas of its copies,
+    // fills and triangles within the output (into composed pictures too) over the output's area.
+    double screensFilled() const;
 
     // When set, every geometry call issued is also appended here.
     void record(std::vector<DrawCall>* out) { record_ = out; }

@@ -29,6 +29,9 @@ class ImageLoader;  // image_loader.h
 struct TextureInfo {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;  // pixels
+    // The part of an image that is not wholly transparent, a texel wider each way so smoothing
+    // reads what it would read at the edge of the whole; inkW 0 until the pixels are known.
+    int inkX = 0, inkY = 0, inkW = 0, inkH = 0;
 };
 
 // Colour maths shared by solid fills and processed textures.

@@ -284,3 +284,55 @@ TEST_F(RenderImages, ScreenFillingTurnedPictureOfManyTexelsShowsItsOwnTexels) {
         EXPECT_EQ(wrong, 0);
     }
 }
+
+namespace {
+
+// An image with wide transparent margins is drawn from its inked part only, and lands exactly
+// where the whole image would: against the same image whose corners hold a nearly invisible
+// texel (so all of it counts as ink), upright, scaled, mirrored, turned and lightened.
+TEST(RenderImageInk, TransparentMarginsAreLeftOutAndTheInkLandsInPlace) {
+    const auto dir = rendertest::tempDir("ink");
+    auto block = [](int x, int y) { return x >= 25 && x < 33 && y >= 5 && y < 12; };
+    rendertest::writePng(dir / "margins.png", 40, 30, [&](int x, int y) { return block(x, y) ? kRed : kClear; });
+    rendertest::writePng(dir / "framed.png", 40, 30, [&](int x, int y) {
+        if (block(x, y)) return kRed;
+        return (x == 0 && y == 0) || (x == 39 && y == 29) ? 0x01FFFFFFu : kClear;
+    });
+    struct Case {
+        const char* what;
+        double w, h, xScale, rotation, brightness;
+    };
+    const Case cases[] = {
+        {"as it is", 40, 30, 1, 0, 0},      {"scaled up", 200, 150, 1, 0, 0},  {"scaled down", 30, 23, 1, 0, 0},
+        {"mirrored", 120, 90, -1, 0, 0},    {"turned", 160, 120, 1, 30, 0},    {"lightened", 80, 60, 1, 0, 0.5},
+    };
+    for (const Case& c : cases) {
+        Canvas margins(160, 160, dir.string()), framed(160, 160, dir.string());
+        auto draw = [&](Canvas& canvas, const char* file) {
+            auto root = newGroup();
+            auto img = newImage(root.get(), file, 80, 80, c.w, c.h);
+            img->xScale = c.xScale;
+            img->rotation = c.rotation;
+            img->effect.brightness = c.brightness;
+            for (int i = 0; i < 2; ++i) canvas.draw(*root, {}, 40);  // the first frame learns the pixels
+            return canvas.renderer().screensFilled();
+        };
+        EXPECT_LT(draw(margins, "margins.png"), draw(framed, "framed.png")) << c.what;
+        EXPECT_NE(margins.ink(40).x, -1) << c.what;
+        int differ = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) {
+                bool close = false;
+                for (int dy = -1; dy <= 1 && !close; ++dy)
+                    for (int dx = -1; dx <= 1 && !close; ++dx) {
+                        const Rgba f = framed.at(std::clamp(x + dx, 0, 159), std::clamp(y + dy, 0, 159));
+                        close = near(margins.at(x, y), f.r, f.g, f.b, 12);
+                    }
+                differ += !close;
+            }
+        EXPECT_EQ(differ, 0) << c.what;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
