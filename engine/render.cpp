@@ -248,15 +248,17 @@ bool Renderer::copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t
     if (src) cmd.src = *src;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) {
         if (!exactCopies_ || !tex) return false;
-        if (!(mayTurn && outputTurnedBox(l, t, w, h, m, cmd.box, cmd.flip, cmd.angle, kTurnedLimit))) {
-            // Too large to turn whole (a stadium under a turning camera): its part on the output
-            // is at most a little larger than the output, and far cheaper to turn than to draw
-            // as triangles, which blend pixel by pixel.
-            SDL_Rect all{0, 0, 0, 0};
-            if (src) all = *src;
-            else if (SDL_QueryTexture(tex, nullptr, nullptr, &all.w, &all.h) != 0) return false;
-            const auto part = visiblePart(all, l, t, w, h, m);
-            if (!part) return true;  // none of it shows
+        // A picture reaching well past the output (a stadium's band under a turning camera) is
+        // turned in its part on the output: SDL turns a copy through a picture of its size.
+        // That part is at most a little larger than the output, and far cheaper to turn than to
+        // draw as triangles, which blend pixel by pixel.
+        SDL_Rect all{0, 0, 0, 0};
+        if (src) all = *src;
+        else if (SDL_QueryTexture(tex, nullptr, nullptr, &all.w, &all.h) != 0) return false;
+        const auto part = visiblePart(all, l, t, w, h, m);
+        if (!part) return true;  // none of it shows
+        const bool most = 4 * long(part->src.w) * part->src.h >= 3 * long(all.w) * all.h;
+        if (!(mayTurn && most && outputTurnedBox(l, t, w, h, m, cmd.box, cmd.flip, cmd.angle, kTurnedLimit))) {
             const double limit = std::max(kTurnedLimit, 1.5 * std::max(frame_.area.w, frame_.area.h));
             if (!outputTurnedBox(part->l, part->t, part->w, part->h, m, cmd.box, cmd.flip, cmd.angle, limit))
                 return false;
@@ -394,22 +396,39 @@ void Renderer::drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, d
     if (!f.tex) return;
     const TextureInfo& tex = *f.tex;
     const bool whole = u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1 && isBox(poly, l, t, w, h);
-    if (whole && tex.inkW > 0 && tex.inkH > 0 && (tex.inkW < tex.w || tex.inkH < tex.h)) {
-        // Only the part with ink: the transparent rest would blend to nothing, at the cost of
-        // every pixel it covers (a scoreboard's frame in a picture the size of the court).
-        const SDL_Rect ink{tex.inkX, tex.inkY, tex.inkW, tex.inkH};
-        const double sx = w / tex.w, sy = h / tex.h;
-        const double il = l + ink.x * sx, it = t + ink.y * sy, iw = ink.w * sx, ih = ink.h * sy;
-        const Color maskColor{1, 1, 1, f.color.a * f.lighten};
-        if (copyBox(tex.texture, &ink, il, it, iw, ih, m, f.color)) {
-            if (f.mask) copyBox(f.mask->texture, &ink, il, it, iw, ih, m, maskColor);
+    // Parts of the picture (in texels) drawn on their own: the transparent rest would blend to
+    // nothing, at the cost of every pixel it covers (a scoreboard's frame in a picture the size of
+    // the court, a stadium round the court).
+    const double sx = w / tex.w, sy = h / tex.h;
+    const Color maskColor{1, 1, 1, f.color.a * f.lighten};
+    auto part = [&](const SDL_Rect& src) {
+        if (src.w <= 0 || src.h <= 0) return;
+        const double pl = l + src.x * sx, pt = t + src.y * sy, pw = src.w * sx, ph = src.h * sy;
+        if (copyBox(tex.texture, &src, pl, pt, pw, ph, m, f.color)) {
+            if (f.mask) copyBox(f.mask->texture, &src, pl, pt, pw, ph, m, maskColor);
             return;
         }
-        const std::vector<Vec> box{{il, it}, {il + iw, it}, {il + iw, it + ih}, {il, it + ih}};
-        const double iu0 = double(ink.x) / tex.w, iv0 = double(ink.y) / tex.h;
-        const double iu1 = double(ink.x + ink.w) / tex.w, iv1 = double(ink.y + ink.h) / tex.h;
-        drawTextured(tex, box, il, it, iw, ih, iu0, iv0, iu1, iv1, m, f.color);
-        if (f.mask) drawTextured(*f.mask, box, il, it, iw, ih, iu0, iv0, iu1, iv1, m, maskColor);
+        const std::vector<Vec> box{{pl, pt}, {pl + pw, pt}, {pl + pw, pt + ph}, {pl, pt + ph}};
+        const double pu0 = double(src.x) / tex.w, pv0 = double(src.y) / tex.h;
+        const double pu1 = double(src.x + src.w) / tex.w, pv1 = double(src.y + src.h) / tex.h;
+        drawTextured(tex, box, pl, pt, pw, ph, pu0, pv0, pu1, pv1, m, f.color);
+        if (f.mask) drawTextured(*f.mask, box, pl, pt, pw, ph, pu0, pv0, pu1, pv1, m, maskColor);
+    };
+    if (whole && tex.holeW > 0 && tex.holeH > 0) {
+        // Round the middle: bands above and below, and the sides between them reaching a couple
+        // of output pixels into the bands, so no row is left between them however copies round.
+        const int hx = tex.holeX, hy = tex.holeY, hr = hx + tex.holeW, hb = hy + tex.holeH;
+        const double perTexel = scaleOf(m) * std::min(std::fabs(sx), std::fabs(sy));
+        const int over = std::clamp(int(std::ceil(2 / std::max(perTexel, 1e-6))), 1, std::max(1, tex.holeH / 4));
+        const int st = std::max(0, hy - over), sb = std::min(tex.h, hb + over);
+        part({0, 0, tex.w, hy});
+        part({0, hb, tex.w, tex.h - hb});
+        part({0, st, hx, sb - st});
+        part({hr, st, tex.w - hr, sb - st});
+        return;
+    }
+    if (whole && tex.inkW > 0 && tex.inkH > 0 && (tex.inkW < tex.w || tex.inkH < tex.h)) {
+        part({tex.inkX, tex.inkY, tex.inkW, tex.inkH});
         return;
     }
     if (whole && copyBox(f.tex->texture, nullptr, l, t, w, h, m, f.color)) {
