@@ -15,18 +15,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "plain_texture.h"
+
 namespace {
 
-SDL_Texture* load(SDL_Renderer* r, const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        std::fprintf(stderr, "plain_court: %s\n", IMG_GetError());
-        return nullptr;
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
-    return t;
-}
+SDL_Texture* load(SDL_Renderer* r, const std::string& path) { return plain::loadTexture(r, path, "plain_court"); }
 
 }  // namespace
 
