@@ -19,6 +19,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   if [ "$DRIVER" = software ]; then export SDL_RENDER_DRIVER=software; fi
   "$BIN" --data-dir "$DIR/data" --scene gamex --seed 3 2> "$DIR/stats.txt" &
   pid=$!
+  # Resident, proportional and anonymous memory, sampled every 0.2 s while it runs.
+  ( while kill -0 $pid 2>/dev/null; do
+      awk "/^(Rss|Pss|Anonymous):/ {printf \"%s \", \$2} END {print \"\"}" /proc/$pid/smaps_rollup 2>/dev/null
+      sleep 0.2
+    done > "$DIR/mem.txt" ) &
   sleep 3
   win=$(xdotool search --name skelvane | head -1)
   ticks() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
@@ -36,5 +41,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   t1=$(ticks); s1=$(date +%s.%N)
   echo "process CPU: $(echo "($t1 - $t0) / $(getconf CLK_TCK) / ($s1 - $s0) * 100" | bc -l | cut -c1-5) % over $(echo "$s1 - $s0" | bc | cut -c1-4) s"
   kill $pid; wait $pid 2>/dev/null || true
+  sleep 0.3
+  awk "NF == 3 {for (i = 1; i <= 3; i++) if (\$i > m[i]) m[i] = \$i} END {printf \"peak RSS %.0f MiB, PSS %.0f MiB, anonymous %.0f MiB\\n\", m[1] / 1024, m[2] / 1024, m[3] / 1024}" "$DIR/mem.txt"
 '
 grep "frame stats" "$DIR/stats.txt" | tail -$((DRAGS + 2))
