@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "plain_texture.h"
+#include "plain_sdl.h"
 
 namespace {
 
@@ -31,17 +31,9 @@ int main(int argc, char** argv) {
     const std::string assets = argv[1];
     const int w = argc == 5 ? std::atoi(argv[2]) : 480, h = argc == 5 ? std::atoi(argv[3]) : 720;
     const double seconds = argc == 5 ? std::atof(argv[4]) : 5;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "plain_court: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow("plain court", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!r) {
-        std::fprintf(stderr, "plain_court: %s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* r = plain::openWindow("plain_court", "plain court", w, h, window);
+    if (!r) return 1;
     SDL_Texture* shading = load(r, assets + "/images/shadow.png");
     SDL_Texture* wall = load(r, assets + "/images/bar.png");
     SDL_Texture* stadium = load(r, assets + "/images/stadium.png");

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "plain_texture.h"
+#include "plain_sdl.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 5) {
@@ -25,17 +25,9 @@ int main(int argc, char** argv) {
     const std::string images = std::string(argv[1]) + "/images/";
     const int w = argc == 5 ? std::atoi(argv[2]) : 480, h = argc == 5 ? std::atoi(argv[3]) : 720;
     const double seconds = argc == 5 ? std::atof(argv[4]) : 5;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "plain_menu: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow("plain menu", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!r) {
-        std::fprintf(stderr, "plain_menu: %s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* r = plain::openWindow("plain_menu", "plain menu", w, h, window);
+    if (!r) return 1;
     auto load = [&](const char* name) { return plain::loadTexture(r, images + name, "plain_menu"); };
     struct Layer {
         SDL_Texture* texture;

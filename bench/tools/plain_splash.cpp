@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "plain_texture.h"
+#include "plain_sdl.h"
 
 namespace {
 
