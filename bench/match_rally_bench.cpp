@@ -76,10 +76,15 @@ struct Rally {
 };
 
 struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
     std::unique_ptr<eng::Renderer> renderer;
-    explicit Canvas(const std::string& assets) : renderer(std::make_unique<eng::Renderer>(sdl, assets)) {}
+    eng::Affine toPixels;
+    explicit Canvas(const std::string& assets, int w = 320, int h = 480)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(SDL_CreateSoftwareRenderer(surface)),
+          renderer(std::make_unique<eng::Renderer>(sdl, assets)),
+          toPixels(eng::letterbox(w, h)) {}
     ~Canvas() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);
@@ -91,7 +96,7 @@ struct Canvas {
     }
     void drawTree(const eng::DisplayObject& root) {
         clear();
-        renderer->draw(root, eng::Affine{});
+        renderer->draw(root, toPixels);
         SDL_RenderFlush(sdl);
     }
     void drawByHand(const bench::HandDrawnFrame& hand) {
@@ -128,6 +133,7 @@ RenderSetup& renderSetup() {
 void BM_RallyRenderTree(benchmark::State& state) {
     auto& r = renderSetup();
     for (auto _ : state) r.canvas.drawTree(*r.rally.engine.screen);
+    state.counters["screens"] = r.canvas.renderer->screensFilled();
 }
 
 void BM_RallyRenderHandDrawnSdl(benchmark::State& state) {
@@ -154,12 +160,43 @@ void BM_RallyRenderCameraMoving(benchmark::State& state) {
         court.y = 240 * (1 - court.yScale);
         r.canvas.drawTree(*r.rally.engine.screen);
     }
+    state.counters["screens"] = r.canvas.renderer->screensFilled();
     court.rotation = 0;
     court.xScale = court.yScale = rest.a;
     court.x = rest.tx;
     court.y = rest.ty;
     look->composed = true;
     r.canvas.drawTree(*r.rally.engine.screen);
+}
+
+// The camera turned by 2 to 3° and zoomed out to 0.65, as after a hit, the rally running, at the
+// window's 480 × 720: resting (moving:0), or turning and moving along a little every frame
+// (moving:1), so the court's composed picture is moved along by a turned copy.
+void BM_RallyRenderCameraTurned480x720(benchmark::State& state) {
+    Rally rally;
+    Canvas canvas{SKELVANE_ASSETS_DIR, 480, 720};
+    for (int i = 0; i < 60; ++i) rally.frame();
+    auto& court = *rally.s->CourtGroup;
+    const bool moving = state.range(0) != 0;
+    court.rotation = 3;
+    court.xScale = court.yScale = 0.65;
+    court.x = 160 * (1 - court.xScale);
+    court.y = 240 * (1 - court.yScale);
+    const double x0 = court.x;
+    for (int i = 0; i < 5; ++i) canvas.drawTree(*rally.engine.screen);
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rally.frame();
+        if (moving) {  // following the ball a little, and turning with it
+            const double k = (step++ % 30) / 30.0;
+            court.x = x0 + 4 * k;
+            court.rotation = 2 + k;
+        }
+        state.ResumeTiming();
+        canvas.drawTree(*rally.engine.screen);
+    }
+    state.counters["screens"] = canvas.renderer->screensFilled();
 }
 
 // Both in one loop, in alternating order; "ratio" is tree ÷ hand-drawn.
@@ -193,6 +230,7 @@ BENCHMARK(BM_RallyRenderTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderHandDrawnSdl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderCameraMoving)->ArgName("composed")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RallyRenderTreeOverHandDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RallyRenderCameraTurned480x720)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

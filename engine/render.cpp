@@ -151,6 +151,31 @@ void Renderer::submit() {
     }
 }
 
+double Renderer::screensFilled() const {
+    const SDL_Rect& a = frame_.area;
+    if (a.w <= 0 || a.h <= 0) return 0;
+    const DrawList& calls = frame_.calls;
+    auto within = [&](const SDL_FRect& b) {
+        const double w = std::min<double>(b.x + b.w, a.x + a.w) - std::max<double>(b.x, a.x);
+        const double h = std::min<double>(b.y + b.h, a.y + a.h) - std::max<double>(b.y, a.y);
+        return w > 0 && h > 0 ? w * h : 0.0;
+    };
+    double pixels = 0;
+    for (const DrawCommand& c : calls.commands) {
+        if (c.op == DrawCommand::Op::Fill) pixels += within(c.box);
+        if (c.op == DrawCommand::Op::Copy) pixels += c.angle != 0 ? double(c.box.w) * c.box.h : within(c.box);
+        if (c.op != DrawCommand::Op::Geometry) continue;
+        for (int i = 0; i + 2 < c.numIndices; i += 3) {
+            const SDL_FPoint* p[3];
+            for (int k = 0; k < 3; ++k)
+                p[k] = &calls.vertices[size_t(c.firstVertex + calls.indices[size_t(c.firstIndex + i + k)])].position;
+            pixels += std::fabs(double(p[1]->x - p[0]->x) * (p[2]->y - p[0]->y) -
+                                double(p[2]->x - p[0]->x) * (p[1]->y - p[0]->y)) / 2;
+        }
+    }
+    return pixels / (double(a.w) * a.h);
+}
+
 bool Renderer::Frame::operator==(const Frame& o) const {
     const Affine& m = canvasToPixels;
     const Affine& n = o.canvasToPixels;
@@ -193,7 +218,18 @@ bool Renderer::outputTurnedBox(double l, double t, double w, double h, const Aff
     return true;
 }
 
+bool Renderer::outsideOutput(double l, double t, double w, double h, const Affine& m) const {
+    const Point corners[4] = {m.apply({l, t}), m.apply({l + w, t}), m.apply({l, t + h}), m.apply({l + w, t + h})};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Point& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x1 < clipL_ || x0 > clipR_ || y1 < clipT_ || y0 > clipB_;  // false for NaN: left to the other paths
+}
+
 bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, Color c) {
+    if (outsideOutput(l, t, w, h, m)) return true;
     DrawCommand cmd;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) return false;
     if (c.a <= 0 || cmd.box.w <= 0 || cmd.box.h <= 0) return true;
@@ -205,19 +241,24 @@ bool Renderer::fillBox(double l, double t, double w, double h, const Affine& m, 
 
 bool Renderer::copyBox(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Affine& m,
                        Color c, bool mayTurn) {
+    // Nothing of it shows: an unseen copy that changes (a picture turning off screen) must not
+    // make the frame new, and the software renderer would still turn it through a picture.
+    if (outsideOutput(l, t, w, h, m)) return true;
     DrawCommand cmd;
     if (src) cmd.src = *src;
     if (!outputBox(l, t, w, h, m, cmd.box, cmd.flip)) {
         if (!exactCopies_ || !tex) return false;
-        if (!(mayTurn && outputTurnedBox(l, t, w, h, m, cmd.box, cmd.flip, cmd.angle, kTurnedLimit))) {
-            // Too large to turn whole (a stadium under a turning camera): its part on the output
-            // is at most a little larger than the output, and far cheaper to turn than to draw
-            // as triangles, which blend pixel by pixel.
-            SDL_Rect all{0, 0, 0, 0};
-            if (src) all = *src;
-            else if (SDL_QueryTexture(tex, nullptr, nullptr, &all.w, &all.h) != 0) return false;
-            const auto part = visiblePart(all, l, t, w, h, m);
-            if (!part) return true;  // none of it shows
+        // A picture reaching well past the output (a stadium's band under a turning camera) is
+        // turned in its part on the output: SDL turns a copy through a picture of its size.
+        // That part is at most a little larger than the output, and far cheaper to turn than to
+        // draw as triangles, which blend pixel by pixel.
+        SDL_Rect all{0, 0, 0, 0};
+        if (src) all = *src;
+        else if (SDL_QueryTexture(tex, nullptr, nullptr, &all.w, &all.h) != 0) return false;
+        const auto part = visiblePart(all, l, t, w, h, m);
+        if (!part) return true;  // none of it shows
+        const bool most = 4 * long(part->src.w) * part->src.h >= 3 * long(all.w) * all.h;
+        if (!(mayTurn && most && outputTurnedBox(l, t, w, h, m, cmd.box, cmd.flip, cmd.angle, kTurnedLimit))) {
             const double limit = std::max(kTurnedLimit, 1.5 * std::max(frame_.area.w, frame_.area.h));
             if (!outputTurnedBox(part->l, part->t, part->w, part->h, m, cmd.box, cmd.flip, cmd.angle, limit))
                 return false;
@@ -353,8 +394,44 @@ Renderer::ImageFill Renderer::imageFill(const DisplayObject& obj, const std::str
 void Renderer::drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, double l, double t, double w,
                              double h, double u0, double v0, double u1, double v1, const Affine& m) {
     if (!f.tex) return;
-    if (u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1 && isBox(poly, l, t, w, h) &&
-        copyBox(f.tex->texture, nullptr, l, t, w, h, m, f.color)) {
+    const TextureInfo& tex = *f.tex;
+    const bool whole = u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1 && isBox(poly, l, t, w, h);
+    // Parts of the picture (in texels) drawn on their own: the transparent rest would blend to
+    // nothing, at the cost of every pixel it covers (a scoreboard's frame in a picture the size of
+    // the court, a stadium round the court).
+    const double sx = w / tex.w, sy = h / tex.h;
+    const Color maskColor{1, 1, 1, f.color.a * f.lighten};
+    auto part = [&](const SDL_Rect& src) {
+        if (src.w <= 0 || src.h <= 0) return;
+        const double pl = l + src.x * sx, pt = t + src.y * sy, pw = src.w * sx, ph = src.h * sy;
+        if (copyBox(tex.texture, &src, pl, pt, pw, ph, m, f.color)) {
+            if (f.mask) copyBox(f.mask->texture, &src, pl, pt, pw, ph, m, maskColor);
+            return;
+        }
+        const std::vector<Vec> box{{pl, pt}, {pl + pw, pt}, {pl + pw, pt + ph}, {pl, pt + ph}};
+        const double pu0 = double(src.x) / tex.w, pv0 = double(src.y) / tex.h;
+        const double pu1 = double(src.x + src.w) / tex.w, pv1 = double(src.y + src.h) / tex.h;
+        drawTextured(tex, box, pl, pt, pw, ph, pu0, pv0, pu1, pv1, m, f.color);
+        if (f.mask) drawTextured(*f.mask, box, pl, pt, pw, ph, pu0, pv0, pu1, pv1, m, maskColor);
+    };
+    if (whole && tex.holeW > 0 && tex.holeH > 0) {
+        // Round the middle: bands above and below, and the sides between them reaching a couple
+        // of output pixels into the bands, so no row is left between them however copies round.
+        const int hx = tex.holeX, hy = tex.holeY, hr = hx + tex.holeW, hb = hy + tex.holeH;
+        const double perTexel = scaleOf(m) * std::min(std::fabs(sx), std::fabs(sy));
+        const int over = std::clamp(int(std::ceil(2 / std::max(perTexel, 1e-6))), 1, std::max(1, tex.holeH / 4));
+        const int st = std::max(0, hy - over), sb = std::min(tex.h, hb + over);
+        part({0, 0, tex.w, hy});
+        part({0, hb, tex.w, tex.h - hb});
+        part({0, st, hx, sb - st});
+        part({hr, st, tex.w - hr, sb - st});
+        return;
+    }
+    if (whole && tex.inkW > 0 && tex.inkH > 0 && (tex.inkW < tex.w || tex.inkH < tex.h)) {
+        part({tex.inkX, tex.inkY, tex.inkW, tex.inkH});
+        return;
+    }
+    if (whole && copyBox(f.tex->texture, nullptr, l, t, w, h, m, f.color)) {
         if (f.mask) copyBox(f.mask->texture, nullptr, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
         return;
     }
@@ -455,7 +532,7 @@ void Renderer::drawStroke(const std::vector<Vec>& outer, const std::vector<Vec>&
 
 void Renderer::drawTextured(const TextureInfo& tex, const std::vector<Vec>& poly, double l, double t, double w,
                             double h, double u0, double v0, double u1, double v1, const Affine& m, Color c) {
-    if (c.a <= 0 || w == 0 || h == 0) return;
+    if (c.a <= 0 || w == 0 || h == 0 || outsideOutput(l, t, w, h, m)) return;
     const SDL_Color sc = toSdl(c);
     Verts verts;
     verts.reserve(poly.size());
@@ -480,6 +557,7 @@ void Renderer::drawSprite(const Sprite& s, const Affine& m, double alpha) {
     const double px = (frame % cols) * fw, py = (frame / cols) * fh;
     const double w = s.width > 0 ? s.width : fw, h = s.height > 0 ? s.height : fh;
     const double l = -s.anchorX * w, t = -s.anchorY * h;
+    if (outsideOutput(l, t, w, h, m)) return;
     // Sampled nearest, or copied by the software renderer, a frame's own pixels are exactly its
     // rectangle of the sheet; smoothly scaled on a GPU, the rectangle's edge would blend in the
     // neighbouring frame, so those take geometry.

@@ -65,6 +65,9 @@ public:
         forget();
     }
     size_t numComposedLayers() const { return layers_.size(); }
+    // How many screens' worth of pixels the last built frame paints: the areas of its copies,
+    // fills and triangles within the output (into composed pictures too) over the output's area.
+    double screensFilled() const;
 
     // When set, every geometry call issued is also appended here.
     void record(std::vector<DrawCall>* out) { record_ = out; }
@@ -112,6 +115,8 @@ private:
         double l, t, w, h;
     };
     std::optional<Part> visiblePart(const SDL_Rect& src, double l, double t, double w, double h, const Affine& m) const;
+    // The box (l, t, w, h) under m lands wholly outside the area drawn to.
+    bool outsideOutput(double l, double t, double w, double h, const Affine& m) const;
     bool fillBox(double l, double t, double w, double h, const Affine& m, Color c);
     // src: the part of the texture to show, nullptr for all of it.
     // mayTurn: false turns only the part of the picture that reaches the output (the software

@@ -29,6 +29,12 @@ class ImageLoader;  // image_loader.h
 struct TextureInfo {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;  // pixels
+    // The part of an image that is not wholly transparent, a texel wider each way so smoothing
+    // reads what it would read at the edge of the whole; inkW 0 until the pixels are known.
+    int inkX = 0, inkY = 0, inkW = 0, inkH = 0;
+    // A large wholly transparent rectangle about the middle (a stadium round a court), a texel
+    // narrower each way; holeW 0 when there is none.
+    int holeX = 0, holeY = 0, holeW = 0, holeH = 0;
 };
 
 // Colour maths shared by solid fills and processed textures.

@@ -11,18 +11,11 @@
 #include <cstdio>
 #include <string>
 
+#include "plain_sdl.h"
+
 namespace {
 
-SDL_Texture* load(SDL_Renderer* r, const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        std::fprintf(stderr, "plain_splash: %s\n", IMG_GetError());
-        return nullptr;
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
-    return t;
-}
+SDL_Texture* load(SDL_Renderer* r, const std::string& path) { return plain::loadTexture(r, path, "plain_splash"); }
 
 }  // namespace
 

@@ -132,6 +132,57 @@ TEST(RenderFrames, OnlyAChangedTreeBuildsANewFrame) {
     EXPECT_TRUE(renderer.build(*root, Affine::scale(0.5, 0.5)));
 }
 
+// A picture changing wholly off the output (a panel's turning rays scrolled away) leaves the
+// frame as it was, whichever path it would be drawn by; one reaching a pixel in still counts.
+TEST(RenderFrames, ChangesWhollyOffTheOutputLeaveTheFrameUnchanged) {
+    const auto dir = rendertest::tempDir("offscreen");
+    rendertest::writePng(dir / "rays.png", 16, 16, [](int, int) { return 0xFFFFFF00u; });
+    struct Case {
+        const char* what;
+        double x, y;  // where the picture stands (the output is 64 × 64)
+        double size;
+        bool turns;  // turned frame by frame, else moved along
+        bool sprite;
+    };
+    const Case cases[] = {
+        {"turned image far above", 32, -1300, 16, true, false},
+        {"turned image just left of the edge", -13, 32, 16, true, false},
+        {"upright image below", 32, 100, 16, false, false},
+        {"turned sheet frame to the right", 90, 32, 16, true, true},
+        {"large turned image above", 32, -2000, 1800, true, false},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(64, 64, dir.string());
+        auto root = newGroup();
+        newRect(root.get(), 32, 32, 10, 10)->fill.color = {1, 0, 0, 1};
+        std::shared_ptr<DisplayObject> pic;
+        if (c.sprite) {
+            auto sp = newSprite(root.get(), ImageSheet{"rays.png", 8, 8, 4}, {Sequence{"s", {2}, 1000, 0}});
+            sp->setSequence("s");
+            sp->width = sp->height = c.size;
+            pic = sp;
+        } else {
+            pic = newImage(root.get(), "rays.png", 0, 0, c.size, c.size);
+        }
+        pic->x = c.x;
+        pic->y = c.y;
+        Renderer& renderer = canvas.renderer();
+        EXPECT_TRUE(renderer.build(*root, {})) << c.what;
+        for (int frame = 1; frame <= 3; ++frame) {
+            if (c.turns) pic->rotation = 7.0 * frame;
+            else pic->x = c.x + frame;
+            EXPECT_FALSE(renderer.build(*root, {})) << c.what << " frame " << frame;
+        }
+        // Brought to touch the output, the same change shows.
+        pic->x = 32;
+        pic->y = 32;
+        EXPECT_TRUE(renderer.build(*root, {})) << c.what;
+        pic->rotation += 7;
+        EXPECT_TRUE(renderer.build(*root, {})) << c.what;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(RenderFrames, TextCacheStaysBoundedWhileTextsChange) {
     Canvas canvas(320, 480);
     auto root = newGroup();

@@ -284,3 +284,82 @@ TEST_F(RenderImages, ScreenFillingTurnedPictureOfManyTexelsShowsItsOwnTexels) {
         EXPECT_EQ(wrong, 0);
     }
 }
+
+namespace {
+
+// Pixels of a with no pixel within one of it in b of about the same colour.
+int differingPixels(const Canvas& a, const Canvas& b, int size) {
+    int differ = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            bool close = false;
+            for (int dy = -1; dy <= 1 && !close; ++dy)
+                for (int dx = -1; dx <= 1 && !close; ++dx) {
+                    const Rgba f = b.at(std::clamp(x + dx, 0, size - 1), std::clamp(y + dy, 0, size - 1));
+                    close = near(a.at(x, y), f.r, f.g, f.b, 12);
+                }
+            differ += !close;
+        }
+    return differ;
+}
+
+// Pictures with wide transparent margins, or a transparent middle, are drawn from their inked
+// parts only, and land exactly where the whole picture would: against the same picture with a
+// nearly invisible texel in its corners and middle (so all of it counts as ink), upright, scaled,
+// mirrored, turned and lightened.
+TEST(RenderImageInk, TransparentPartsAreLeftOutAndTheInkLandsInPlace) {
+    const auto dir = rendertest::tempDir("ink");
+    auto block = [](int x, int y) { return x >= 25 && x < 33 && y >= 5 && y < 12; };
+    // A frame of stripes 6 texels wide round a clear 48 × 36 middle.
+    auto ring = [](int x, int y) { return x < 6 || x >= 54 || y < 6 || y >= 42; };
+    auto stripes = [](int x, int y) { return (x / 3 + y / 3) % 2 ? kRed : kBlue; };
+    auto faint = [](int x, int y, int w, int h) {
+        return (x == 0 && y == 0) || (x == w - 1 && y == h - 1) || (x == w / 2 && y == h / 2);
+    };
+    rendertest::writePng(dir / "margins.png", 40, 30, [&](int x, int y) { return block(x, y) ? kRed : kClear; });
+    rendertest::writePng(dir / "margins-whole.png", 40, 30, [&](int x, int y) {
+        return block(x, y) ? kRed : faint(x, y, 40, 30) ? 0x01FFFFFFu : kClear;
+    });
+    rendertest::writePng(dir / "ring.png", 60, 48, [&](int x, int y) { return ring(x, y) ? stripes(x, y) : kClear; });
+    rendertest::writePng(dir / "ring-whole.png", 60, 48, [&](int x, int y) {
+        return ring(x, y) ? stripes(x, y) : faint(x, y, 60, 48) ? 0x01FFFFFFu : kClear;
+    });
+    // Where a picture reaches past the output, SDL rounds the cut of its copy at the edge by
+    // itself, a part's and the whole's a texel apart at most: a few pixels along the edges may
+    // differ there.
+    struct Case {
+        const char* what;
+        double w, h, xScale, rotation, brightness;
+        int mayDiffer;
+    };
+    const Case cases[] = {
+        {"as it is", 40, 30, 1, 0, 0, 0},
+        {"scaled up", 150, 120, 1, 0, 0, 0},
+        {"scaled down", 30, 23, 1, 0, 0, 0},
+        {"mirrored", 120, 90, -1, 0, 0, 0},
+        {"turned", 80, 64, 1, 30, 0, 0},
+        {"lightened", 80, 60, 1, 0, 0.5, 0},
+        {"turned, reaching out", 160, 120, 1, 30, 0, 60},
+        {"large, reaching out", 300, 240, 1, 10, 0, 60},
+    };
+    for (const char* picture : {"margins", "ring"})
+        for (const Case& c : cases) {
+            Canvas cut(160, 160, dir.string()), whole(160, 160, dir.string());
+            auto draw = [&](Canvas& canvas, const std::string& file) {
+                auto root = newGroup();
+                auto img = newImage(root.get(), file, 80, 80, c.w, c.h);
+                img->xScale = c.xScale;
+                img->rotation = c.rotation;
+                img->effect.brightness = c.brightness;
+                for (int i = 0; i < 2; ++i) canvas.draw(*root, {}, 40);  // the first frame learns the pixels
+                return canvas.renderer().screensFilled();
+            };
+            const std::string name = picture;
+            EXPECT_LT(draw(cut, name + ".png"), draw(whole, name + "-whole.png")) << picture << " " << c.what;
+            EXPECT_NE(cut.ink(40).x, -1) << picture << " " << c.what;
+            EXPECT_LE(differingPixels(cut, whole, 160), c.mayDiffer) << picture << " " << c.what;
+        }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
