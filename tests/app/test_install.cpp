@@ -12,14 +12,11 @@
 #include <iterator>
 #include <string>
 
+#include "tests/file_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The width and height in a PNG's header; 0 × 0 when it is no PNG.
 std::pair<uint32_t, uint32_t> pngSize(const fs::path& p) {

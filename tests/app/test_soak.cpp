@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/file_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,13 +31,6 @@ constexpr double kLookedAtMs = 1500;  // when a screen is surveyed: after its fa
 // Screens whose buttons lead elsewhere by what is stored: the menu's Play opens the practice course
 // on a first launch and the game modes, inside the menu, after it.
 const std::set<std::string> kLeadsByProgress = {"menu"};
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Runs the game headless in dir with the script; stderr goes to err.txt there.
 int runGame(const fs::path& dir, const std::string& args, const std::string& script) {

@@ -14,19 +14,13 @@
 #include <sstream>
 
 #include "engine/store.h"
+#include "tests/file_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kKills = 300;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Saves state n, n+1, ... for ever; each state is the counter twice and a block of keys, so a
 // file mixing two states shows.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/store.h"
+#include "tests/file_text.h"
 
 namespace fs = std::filesystem;
 
@@ -32,13 +33,6 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
-}
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 TEST(StoreOddFiles, WhatIsNoPlainBoxFileIsLeftAloneAndTheBoxRunsOnDefaults) {
