@@ -1,5 +1,7 @@
 #include "engine/image_loader.h"
 
+#include "engine/sheet_atlas.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -76,11 +78,14 @@ std::optional<PixelSize> pngSize(const std::string& file) {
 
 ImageLoader::~ImageLoader() { stopWorkers(); }
 
-void ImageLoader::start(int id, std::string file, uint32_t format) {
+void ImageLoader::start(int id, std::string file, uint32_t format, bool sheet, int frameW, int frameH) {
     auto job = std::make_unique<Job>();
     job->id = id;
     job->file = std::move(file);
     job->format = format;
+    job->sheet = sheet || frameW > 0 || frameH > 0;
+    job->frameW = frameW;
+    job->frameH = frameH;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(job.get());
@@ -102,9 +107,17 @@ void ImageLoader::work() {
         }
         std::string error;
         DecodedImage image = DecodedImage::load(job->file, job->format, error);
+        std::unique_ptr<SheetLayout> layout;
+        if (job->sheet && image.get()) {
+            PackedSheet packed = packSheet(image.get(), job->frameW, job->frameH);
+            image = std::move(packed.pixels);
+            if (image.get()) layout = std::make_unique<SheetLayout>(std::move(packed.layout));
+            else error = "cannot pack its frames";
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job->image = std::move(image);
+            job->layout = std::move(layout);
             job->error = std::move(error);
             job->done = true;
         }
@@ -112,7 +125,8 @@ void ImageLoader::work() {
     }
 }
 
-void ImageLoader::finish(const std::function<void(int, const SDL_Surface*, const std::string&)>& take) {
+void ImageLoader::finish(
+    const std::function<void(int, const SDL_Surface*, const SheetLayout*, const std::string&)>& take) {
     size_t handed = 0;
     std::vector<bool> taken(jobs_.size(), false);
     while (handed < jobs_.size()) {
@@ -133,8 +147,9 @@ void ImageLoader::finish(const std::function<void(int, const SDL_Surface*, const
         taken[index] = true;
         ++handed;
         // Handed over and freed one at a time, so finished surfaces do not pile up in memory.
-        take(ready->id, ready->image.get(), ready->error);
+        take(ready->id, ready->image.get(), ready->layout.get(), ready->error);
         ready->image = DecodedImage();
+        ready->layout.reset();
     }
     stopWorkers();
     jobs_.clear();

@@ -18,6 +18,8 @@ struct SDL_Surface;
 
 namespace eng {
 
+struct SheetLayout;
+
 struct PixelSize {
     int w = 0, h = 0;
 };
@@ -40,6 +42,11 @@ public:
 
     // Empty on failure, with error saying why.
     static DecodedImage load(const std::string& file, uint32_t format, std::string& error);
+    static DecodedImage adopt(SDL_Surface* owned) {
+        DecodedImage d;
+        d.owner_ = owned;
+        return d;
+    }
     SDL_Surface* get() const { return view_ ? view_ : owner_; }
 
 private:
@@ -55,13 +62,17 @@ public:
     ImageLoader(const ImageLoader&) = delete;
     ImageLoader& operator=(const ImageLoader&) = delete;
 
-    // Starts decoding file into format; the result comes back from finish() under this id.
-    void start(int id, std::string file, uint32_t format);
+    // Starts decoding file into format; the result comes back from finish() under this id. A sheet
+    // (frameW or frameH above 0, or sheet set) comes back packed (sheet_atlas.h), the whole
+    // decoded sheet freed on the worker.
+    void start(int id, std::string file, uint32_t format, bool sheet = false, int frameW = 0, int frameH = 0);
     bool busy() const { return !jobs_.empty(); }
 
-    // Waits for every started decode and hands each over as it completes. The surface belongs to
-    // the callee only for the call; on failure it is null and error says why.
-    void finish(const std::function<void(int id, const SDL_Surface* image, const std::string& error)>& take);
+    // Waits for every started decode and hands each over as it completes. The surface (and a
+    // sheet's layout, else null) belong to the callee only for the call; on failure the surface
+    // is null and error says why.
+    void finish(const std::function<void(int id, const SDL_Surface* image, const SheetLayout* layout,
+                                         const std::string& error)>& take);
 
     static constexpr int kThreads = 2;  // two at once: each more holds another decoded sheet in memory
 
@@ -70,7 +81,10 @@ private:
         int id = 0;
         std::string file;
         uint32_t format = 0;
+        bool sheet = false;
+        int frameW = 0, frameH = 0;
         DecodedImage image;
+        std::unique_ptr<SheetLayout> layout;
         std::string error;
         bool done = false;
     };

@@ -101,6 +101,13 @@ bool Renderer::build(const DisplayObject& root, const Affine& canvasToPixels) {
     frame_.area = area;
     // The root's own transform counts like any other object's.
     drawObject(root, canvasToPixels, 1.0);
+    if (textures_.sheetsAwaited()) {
+        // Sheets met for the first time are packed by their pixels, so their frames' places are
+        // known once the decodes are in: the frame is built again with them.
+        textures_.finishLoads();
+        frame_.calls.clear();
+        drawObject(root, canvasToPixels, 1.0);
+    }
     // Textures the previous frame used live on for a while yet, so equal pointers mean equal pictures.
     textures_.endFrame();
     layers_.endFrame();
@@ -374,9 +381,15 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent, double
 }
 
 Renderer::ImageFill Renderer::imageFill(const DisplayObject& obj, const std::string& path, double alpha) {
+    ImageFill f = tinted(obj, alpha);
+    f.tex = textures_.hueShifted(path, obj.effect.hue);
+    if (f.lighten > 0 && f.tex) f.mask = textures_.whiteMask(path);
+    return f;
+}
+
+Renderer::ImageFill Renderer::tinted(const DisplayObject& obj, double alpha) {
     ImageFill f;
     const double b = std::clamp(obj.effect.brightness, -1.0, 1.0);
-    f.tex = textures_.hueShifted(path, obj.effect.hue);
     // Darkening is a plain multiply, which the vertex colour does for free.
     const double k = b < 0 ? 1 + b : 1;
     f.color = obj.fill.color;
@@ -384,10 +397,7 @@ Renderer::ImageFill Renderer::imageFill(const DisplayObject& obj, const std::str
     f.color.g *= k;
     f.color.b *= k;
     f.color.a *= alpha;
-    if (b > 0 && f.tex) {
-        f.mask = textures_.whiteMask(path);
-        f.lighten = b;
-    }
+    if (b > 0) f.lighten = b;
     return f;
 }
 
@@ -546,31 +556,51 @@ void Renderer::drawTextured(const TextureInfo& tex, const std::vector<Vec>& poly
 }
 
 void Renderer::drawSprite(const Sprite& s, const Affine& m, double alpha) {
-    const ImageFill f = imageFill(s, s.sheet.path, alpha);
-    if (!f.tex) return;
-    const TextureInfo* tex = f.tex;
-    const int fw = s.sheet.frameWidth > 0 ? s.sheet.frameWidth : tex->w;
-    const int fh = s.sheet.frameHeight > 0 ? s.sheet.frameHeight : tex->h;
-    const int cols = std::max(1, tex->w / fw), rows = std::max(1, tex->h / fh);
+    const ImageSheet& is = s.sheet;
+    const SheetTexture* sheet = textures_.sheet(is.path, is.frameWidth, is.frameHeight, s.effect.hue);
+    if (!sheet) return;
+    ImageFill f = tinted(s, alpha);
+    f.tex = &sheet->info;
+    const SheetTexture* mask = f.lighten > 0 ? textures_.sheet(is.path, is.frameWidth, is.frameHeight, 0, true) : nullptr;
+    f.mask = mask ? &mask->info : nullptr;
+    const SheetLayout& layout = sheet->layout;
+    const int fw = layout.frameW, fh = layout.frameH;
     // A frame number past the sheet shows its last frame rather than pixels outside it.
-    const int frame = std::clamp(s.sheetFrame(), 1, cols * rows) - 1;
-    const double px = (frame % cols) * fw, py = (frame / cols) * fh;
+    const size_t frame = size_t(std::clamp(s.sheetFrame(), 1, layout.cols * layout.rows) - 1);
     const double w = s.width > 0 ? s.width : fw, h = s.height > 0 ? s.height : fh;
     const double l = -s.anchorX * w, t = -s.anchorY * h;
-    if (outsideOutput(l, t, w, h, m)) return;
+    if (frame >= layout.frames.size() || outsideOutput(l, t, w, h, m)) return;
+    // Only the frame's inked part is kept: it is drawn over its own place in the whole frame.
+    const SheetFrame& ink = layout.frames[frame];
+    if (ink.w <= 0 || ink.h <= 0) return;
+    const double sx = w / fw, sy = h / fh;
+    const double pl = l + ink.dx * sx, pt = t + ink.dy * sy, pw = ink.w * sx, ph = ink.h * sy;
+    const SDL_Rect src{ink.x, ink.y, ink.w, ink.h};
+    SDL_Rect maskSrc = src;
+    if (mask && frame < mask->layout.frames.size()) {
+        const SheetFrame& mf = mask->layout.frames[frame];
+        maskSrc = {mf.x, mf.y, mf.w, mf.h};
+    }
     // Sampled nearest, or copied by the software renderer, a frame's own pixels are exactly its
-    // rectangle of the sheet; smoothly scaled on a GPU, the rectangle's edge would blend in the
-    // neighbouring frame, so those take geometry.
+    // rectangle of the packed sheet; smoothly scaled on a GPU, the rectangle's edge would blend in
+    // the neighbouring frame, so those take geometry.
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(tex->texture, &mode);
-    const SDL_Rect frameRect{int(px), int(py), fw, fh};
-    if ((mode == SDL_ScaleModeNearest || exactCopies_) && copyBox(tex->texture, &frameRect, l, t, w, h, m, f.color)) {
-        if (f.mask) copyBox(f.mask->texture, &frameRect, l, t, w, h, m, {1, 1, 1, f.color.a * f.lighten});
+    SDL_GetTextureScaleMode(f.tex->texture, &mode);
+    if ((mode == SDL_ScaleModeNearest || exactCopies_) && copyBox(f.tex->texture, &src, pl, pt, pw, ph, m, f.color)) {
+        if (f.mask) copyBox(f.mask->texture, &maskSrc, pl, pt, pw, ph, m, {1, 1, 1, f.color.a * f.lighten});
         return;
     }
-    // Half a texel in from the frame's edge, so smooth scaling never samples the neighbouring frame.
-    drawImageFill(f, {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}}, l, t, w, h, (px + 0.5) / tex->w,
-                  (py + 0.5) / tex->h, (px + fw - 0.5) / tex->w, (py + fh - 0.5) / tex->h, m);
+    // Half a texel in from the rectangle's edge, so smooth scaling never samples the neighbouring frame.
+    const std::vector<Vec> box{{pl, pt}, {pl + pw, pt}, {pl + pw, pt + ph}, {pl, pt + ph}};
+    const TextureInfo& tex = *f.tex;
+    drawTextured(tex, box, pl, pt, pw, ph, (src.x + 0.5) / tex.w, (src.y + 0.5) / tex.h, (src.x + src.w - 0.5) / tex.w,
+                 (src.y + src.h - 0.5) / tex.h, m, f.color);
+    if (f.mask) {
+        const TextureInfo& mt = *f.mask;
+        drawTextured(mt, box, pl, pt, pw, ph, (maskSrc.x + 0.5) / mt.w, (maskSrc.y + 0.5) / mt.h,
+                     (maskSrc.x + maskSrc.w - 0.5) / mt.w, (maskSrc.y + maskSrc.h - 0.5) / mt.h, m,
+                     {1, 1, 1, f.color.a * f.lighten});
+    }
 }
 
 void Renderer::drawText(const Text& t, const Affine& m, double alpha) {

@@ -97,6 +97,7 @@ private:
         double lighten = 0;
     };
     ImageFill imageFill(const DisplayObject& obj, const std::string& path, double alpha);
+    static ImageFill tinted(const DisplayObject& obj, double alpha);  // the colour and lightening alone
     void drawImageFill(const ImageFill& f, const std::vector<Vec>& poly, double l, double t, double w, double h,
                        double u0, double v0, double u1, double v1, const Affine& m);
 

@@ -11,6 +11,7 @@
 
 #include "engine/asset_folders.h"
 #include "engine/display.h"
+#include "engine/image_ink.h"
 #include "engine/image_loader.h"
 #include "engine/text.h"
 
@@ -28,64 +29,30 @@ constexpr long kInUseFrames = 2;
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 size_t bytesOf(const TextureInfo& t) { return size_t(t.w) * size_t(t.h) * 4; }
 
-// Sets info's ink from the pixels of s (32 bits, alpha in the top byte, as images decode).
-void findInk(const SDL_Surface* s, TextureInfo& info) {
-    if (!s || s->format->BytesPerPixel != 4 || s->format->Amask != 0xFF000000u || s->w <= 0 || s->h <= 0) return;
-    auto row = [s](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
-    auto inked = [](Uint32 p) { return (p >> 24) != 0; };
-    int top = 0, bottom = s->h - 1;
-    while (top < s->h && std::none_of(row(top), row(top) + s->w, inked)) ++top;
-    if (top == s->h) return;  // wholly transparent: left as it is
-    while (std::none_of(row(bottom), row(bottom) + s->w, inked)) --bottom;
-    int left = s->w, right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const Uint32* r = row(y);
-        for (int x = 0; x < left; ++x)
-            if (inked(r[x])) left = x;
-        for (int x = s->w - 1; x > right; --x)
-            if (inked(r[x])) right = x;
+// Turns s's pixels (ARGB8888) by hueDeg round the grey axis, or to white keeping their alpha.
+void processPixels(SDL_Surface* s, int hueDeg, bool mask) {
+    double m[9];
+    hueMatrix(hueDeg, m);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            if (mask) {
+                row[x] = (p & 0xFF000000u) | 0x00FFFFFFu;
+                continue;
+            }
+            const double r = ((p >> 16) & 255) / 255.0, g = ((p >> 8) & 255) / 255.0, b = (p & 255) / 255.0;
+            const double nr = clamp01(m[0] * r + m[1] * g + m[2] * b);
+            const double ng = clamp01(m[3] * r + m[4] * g + m[5] * b);
+            const double nb = clamp01(m[6] * r + m[7] * g + m[8] * b);
+            row[x] = (p & 0xFF000000u) | (Uint32(std::lround(nr * 255)) << 16) | (Uint32(std::lround(ng * 255)) << 8) |
+                     Uint32(std::lround(nb * 255));
+        }
     }
-    info.inkX = std::max(0, left - 1);
-    info.inkY = std::max(0, top - 1);
-    info.inkW = std::min(s->w, right + 2) - info.inkX;
-    info.inkH = std::min(s->h, bottom + 2) - info.inkY;
-
-    // The transparent middle: rows grown up and down from the centre one at a time, towards the
-    // side that keeps the rectangle wider, keeping the largest rectangle seen.
-    const int cx = s->w / 2, cy = s->h / 2;
-    if (inked(row(cy)[cx])) return;
-    auto run = [&](int y, int& l, int& r) {  // the transparent run of row y through the centre column
-        const Uint32* p = row(y);
-        if (inked(p[cx])) return false;
-        l = cx;
-        r = cx;
-        while (l > 0 && !inked(p[l - 1])) --l;
-        while (r + 1 < s->w && !inked(p[r + 1])) ++r;
-        return true;
-    };
-    int y0 = cy, y1 = cy, l = 0, r = 0;
-    run(cy, l, r);
-    long best = 0;
-    int bx = 0, by = 0, bw = 0, bh = 0;
-    for (;;) {
-        const long area = long(r - l + 1) * (y1 - y0 + 1);
-        if (area > best) best = area, bx = l, by = y0, bw = r - l + 1, bh = y1 - y0 + 1;
-        int ul = 0, ur = -1, dl = 0, dr = -1;
-        const bool up = y0 > 0 && run(y0 - 1, ul, ur), down = y1 + 1 < s->h && run(y1 + 1, dl, dr);
-        if (!up && !down) break;
-        const int upWidth = up ? std::min(r, ur) - std::max(l, ul) : -1;
-        const int downWidth = down ? std::min(r, dr) - std::max(l, dl) : -1;
-        if (upWidth >= downWidth) --y0, l = std::max(l, ul), r = std::min(r, ur);
-        else ++y1, l = std::max(l, dl), r = std::min(r, dr);
-    }
-    // Worth cutting round only when it is a good part of the picture.
-    if (bw > 2 && bh > 2 && 8 * long(bw) * bh >= long(s->w) * s->h) {
-        info.holeX = bx + 1;
-        info.holeY = by + 1;
-        info.holeW = bw - 2;
-        info.holeH = bh - 2;
-    }
+    SDL_UnlockSurface(s);
 }
+
 }  // namespace
 
 void hueMatrix(double degrees, double m[9]) {
@@ -138,6 +105,8 @@ TextureCache::~TextureCache() {
         if (t.info.texture) SDL_DestroyTexture(t.info.texture);
     for (auto& [k, e] : processed_)
         if (e.info.texture) SDL_DestroyTexture(e.info.texture);
+    for (auto& [k, e] : sheets_)
+        if (e.sheet.info.texture) SDL_DestroyTexture(e.sheet.info.texture);
     for (auto& [k, l] : lines_)
         if (l.entry.info.texture) SDL_DestroyTexture(l.entry.info.texture);
 }
@@ -164,19 +133,75 @@ DecodedImage TextureCache::loadSurface(const std::string& path, uint32_t format)
     return d;
 }
 
+SDL_Texture* TextureCache::makeTexture(SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    else std::fprintf(stderr, "skelvane: cannot make a texture (%s)\n", SDL_GetError());
+    return t;
+}
+
 TextureInfo TextureCache::upload(SDL_Surface* s) {
     TextureInfo info;
     if (!s) return info;
-    info.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    info.texture = makeTexture(s);
     if (info.texture) {
-        SDL_SetTextureBlendMode(info.texture, SDL_BLENDMODE_BLEND);
         info.w = s->w;
         info.h = s->h;
         findInk(s, info);
-    } else {
-        std::fprintf(stderr, "skelvane: cannot make a texture (%s)\n", SDL_GetError());
     }
     return info;
+}
+
+SheetTexture TextureCache::packedTexture(const SDL_Surface* s, const SheetLayout& layout) {
+    SheetTexture t;
+    if (!s) return t;
+    t.info.texture = makeTexture(const_cast<SDL_Surface*>(s));
+    if (!t.info.texture) return t;
+    t.info.w = s->w;
+    t.info.h = s->h;
+    t.layout = layout;
+    return t;
+}
+
+const SheetTexture* TextureCache::sheet(const std::string& path, int frameW, int frameH, double hue, bool mask) {
+    int hueDeg = static_cast<int>(std::lround(std::fmod(hue, 360.0)));
+    hueDeg = mask ? 0 : ((hueDeg % 360) + 360) % 360;
+    const SheetKey key{path, std::max(0, frameW), std::max(0, frameH), hueDeg, mask};
+    const bool plain = hueDeg == 0 && !mask;
+    auto it = sheets_.find(key);
+    if (it == sheets_.end()) {
+        SheetEntry entry;
+        const std::string full = path.empty() ? std::string() : resolve(path);
+        if (plain && !full.empty() && pngSize(full)) {
+            // Decoded and packed on a worker while the frame is built; the frame is built again
+            // once it is in.
+            loader_->start(int(loading_.size()), full, imageFormat_, true, frameW, frameH);
+            loading_.push_back({path, nullptr, true, key});
+            entry.loading = true;
+        } else {
+            // Processed copies are rare and small: made at once, as ARGB.
+            const DecodedImage decoded = loadSurface(path, plain ? imageFormat_ : uint32_t(SDL_PIXELFORMAT_ARGB8888));
+            if (SDL_Surface* s = decoded.get()) {
+                if (!plain) processPixels(s, hueDeg, mask);
+                const PackedSheet packed = packSheet(s, frameW, frameH);
+                entry.sheet = packedTexture(packed.pixels.get(), packed.layout);
+            }
+        }
+        it = sheets_.emplace(key, std::move(entry)).first;
+        if (plain) imageBytes_ += bytesOf(it->second.sheet.info);
+    }
+    it->second.lastUsed = frame_;
+    if (it->second.loading) sheetsAwaited_ = true;
+    return it->second.sheet.info.texture ? &it->second.sheet : nullptr;
+}
+
+size_t TextureCache::textureBytes() const {
+    size_t n = 0;
+    for (const auto& [k, e] : images_) n += bytesOf(e.info);
+    for (const auto& [k, e] : sheets_) n += bytesOf(e.sheet.info);
+    for (const auto& [k, e] : processed_) n += bytesOf(e.info);
+    for (const auto& [k, l] : lines_) n += bytesOf(l.entry.info);
+    return n;
 }
 
 const TextureInfo* TextureCache::image(const std::string& path) {
@@ -207,14 +232,29 @@ SDL_Texture* TextureCache::startLoad(const std::string& path) {
     loader_->start(int(loading_.size()), full, imageFormat_);
     SDL_Texture* t = SDL_CreateTexture(renderer_, imageFormat_, SDL_TEXTUREACCESS_STATIC, size->w, size->h);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    loading_.emplace_back(path, t);  // without a texture the decode goes unused, and the image loads at once
+    loading_.push_back({path, t, false, {}});  // without a texture the decode goes unused, and the image loads at once
     return t;
 }
 
 void TextureCache::finishLoads() {
+    sheetsAwaited_ = false;
     if (!loader_->busy()) return;
-    loader_->finish([this](int id, const SDL_Surface* image, const std::string& error) {
-        const auto& [path, texture] = loading_[size_t(id)];
+    loader_->finish([this](int id, const SDL_Surface* image, const SheetLayout* layout, const std::string& error) {
+        const Loading& load = loading_[size_t(id)];
+        if (load.sheet) {
+            const auto it = sheets_.find(load.key);
+            if (it == sheets_.end()) return;
+            it->second.loading = false;
+            if (!image || !layout) {
+                reportUnloadable(load.path, error);
+                return;
+            }
+            it->second.sheet = packedTexture(image, *layout);
+            imageBytes_ += bytesOf(it->second.sheet.info);
+            return;
+        }
+        const std::string& path = load.path;
+        SDL_Texture* texture = load.texture;
         if (!texture) return;
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -234,15 +274,26 @@ void TextureCache::finishLoads() {
 
 void TextureCache::trimImages() {
     if (imageBytes_ <= kImageBudgetBytes) return;
-    std::vector<std::map<std::string, Entry>::iterator> idle;
+    // Images and plain sheets alike, least recently drawn first.
+    struct Idle {
+        long lastUsed;
+        std::map<std::string, Entry>::iterator image;
+        std::map<SheetKey, SheetEntry>::iterator sheet;
+    };
+    std::vector<Idle> idle;
     for (auto it = images_.begin(); it != images_.end(); ++it)
-        if (frame_ - it->second.lastUsed > kInUseFrames) idle.push_back(it);
-    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
-    for (auto it : idle) {
+        if (frame_ - it->second.lastUsed > kInUseFrames) idle.push_back({it->second.lastUsed, it, sheets_.end()});
+    for (auto it = sheets_.begin(); it != sheets_.end(); ++it)
+        if (std::get<3>(it->first) == 0 && !std::get<4>(it->first) && frame_ - it->second.lastUsed > kInUseFrames)
+            idle.push_back({it->second.lastUsed, images_.end(), it});
+    std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.lastUsed < b.lastUsed; });
+    for (const Idle& i : idle) {
         if (imageBytes_ <= kImageBudgetBytes) break;
-        imageBytes_ -= bytesOf(it->second.info);
-        if (it->second.info.texture) SDL_DestroyTexture(it->second.info.texture);
-        images_.erase(it);
+        const TextureInfo& info = i.image != images_.end() ? i.image->second.info : i.sheet->second.sheet.info;
+        imageBytes_ -= bytesOf(info);
+        if (info.texture) SDL_DestroyTexture(info.texture);
+        if (i.image != images_.end()) images_.erase(i.image);
+        else sheets_.erase(i.sheet);
     }
 }
 
@@ -262,28 +313,7 @@ const TextureInfo* TextureCache::variant(const std::string& path, int hueDeg, bo
     if (it == processed_.end()) {
         const DecodedImage decoded = loadSurface(path, SDL_PIXELFORMAT_ARGB8888);  // processed as ARGB below
         SDL_Surface* s = decoded.get();
-        if (s) {
-            double m[9];
-            hueMatrix(hueDeg, m);
-            SDL_LockSurface(s);
-            for (int y = 0; y < s->h; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-                for (int x = 0; x < s->w; ++x) {
-                    const Uint32 p = row[x];
-                    if (mask) {
-                        row[x] = (p & 0xFF000000u) | 0x00FFFFFFu;
-                        continue;
-                    }
-                    const double r = ((p >> 16) & 255) / 255.0, g = ((p >> 8) & 255) / 255.0, b = (p & 255) / 255.0;
-                    const double nr = clamp01(m[0] * r + m[1] * g + m[2] * b);
-                    const double ng = clamp01(m[3] * r + m[4] * g + m[5] * b);
-                    const double nb = clamp01(m[6] * r + m[7] * g + m[8] * b);
-                    row[x] = (p & 0xFF000000u) | (Uint32(std::lround(nr * 255)) << 16) |
-                             (Uint32(std::lround(ng * 255)) << 8) | Uint32(std::lround(nb * 255));
-                }
-            }
-            SDL_UnlockSurface(s);
-        }
+        if (s) processPixels(s, hueDeg, mask);
         it = processed_.emplace(key, Entry{upload(s), frame_}).first;
     }
     it->second.lastUsed = frame_;
@@ -326,7 +356,18 @@ void TextureCache::endFrame() {
             }
         }
     };
-    if (frame_ % 60 == 0) sweep(processed_);
+    if (frame_ % 60 == 0) {
+        sweep(processed_);
+        for (auto it = sheets_.begin(); it != sheets_.end();) {
+            const bool processed = std::get<3>(it->first) != 0 || std::get<4>(it->first);
+            if (processed && frame_ - it->second.lastUsed > kKeepFrames) {
+                if (it->second.sheet.info.texture) SDL_DestroyTexture(it->second.sheet.info.texture);
+                it = sheets_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     // The least recently used line is at the back; stop at the first one still in use.
     auto oldest = [this] { return lines_.find(lineOrder_.back()); };
     while (lines_.size() > kMaxLines) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/sheet_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -35,6 +36,12 @@ struct TextureInfo {
     // A large wholly transparent rectangle about the middle (a stadium round a court), a texel
     // narrower each way; holeW 0 when there is none.
     int holeX = 0, holeY = 0, holeW = 0, holeH = 0;
+};
+
+// A sprite sheet as it is kept: the inked part of each frame, packed (sheet_atlas.h).
+struct SheetTexture {
+    TextureInfo info;  // the packed picture
+    SheetLayout layout;
 };
 
 // Colour maths shared by solid fills and processed textures.
@@ -59,6 +66,13 @@ public:
     // White wherever the image has ink, with the image's alpha: drawn over the image at alpha b it
     // lightens it towards white by b, with no new texture per brightness level.
     const TextureInfo* whiteMask(const std::string& path);
+    // A sprite sheet of frameW × frameH frames (0: the whole width or height), hue shifted or as a
+    // white mask like the two above. nullptr when it cannot be loaded, and while it loads: then
+    // sheetsAwaited() is true until finishLoads() has made it.
+    const SheetTexture* sheet(const std::string& path, int frameW, int frameH, double hue = 0, bool mask = false);
+    bool sheetsAwaited() const { return sheetsAwaited_; }
+    // Waits for the images being decoded and fills their textures (endFrame does this too).
+    void finishLoads();
     // A white text line (colour it with the vertex colour); nullptr for empty text.
     const TextureInfo* textLine(const std::string& line, int pixelSize, bool bold);
 
@@ -74,6 +88,8 @@ public:
     static constexpr size_t kImageBudgetBytes = size_t(96) << 20;
     size_t imageBytes() const { return imageBytes_; }
     size_t numImages() const { return images_.size(); }
+    // Every texture held (images, sheets, processed copies and text lines), 4 bytes a pixel.
+    size_t textureBytes() const;
 
 private:
     struct Entry {
@@ -86,20 +102,35 @@ private:
     // A texture of the image's size whose pixels the loader fills by endFrame; nullptr when its
     // size cannot be known beforehand (it is then loaded at once).
     SDL_Texture* startLoad(const std::string& path);
-    void finishLoads();
     const TextureInfo* variant(const std::string& path, int hueDeg, bool mask);
     TextureInfo upload(SDL_Surface* s);
+    SDL_Texture* makeTexture(SDL_Surface* s);
+    SheetTexture packedTexture(const SDL_Surface* s, const SheetLayout& layout);
     void trimImages();
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     uint32_t imageFormat_;  // ARGB8888, or a PNG's own ABGR8888 where the renderer takes it
     std::unique_ptr<ImageLoader> loader_;
-    std::vector<std::pair<std::string, SDL_Texture*>> loading_;  // by loader id
+    using SheetKey = std::tuple<std::string, int, int, int, bool>;  // path, frame size, hue degrees, mask
+    struct Loading {
+        std::string path;
+        SDL_Texture* texture = nullptr;  // an image's, made beforehand
+        bool sheet = false;
+        SheetKey key;
+    };
+    std::vector<Loading> loading_;  // by loader id
     long frame_ = 0;
     std::map<std::string, Entry> images_;
     size_t imageBytes_ = 0;
     std::map<std::tuple<std::string, int, bool>, Entry> processed_;  // path, hue degrees, mask
+    struct SheetEntry {
+        SheetTexture sheet;
+        long lastUsed = 0;
+        bool loading = false;
+    };
+    std::map<SheetKey, SheetEntry> sheets_;  // plain ones count towards the image budget, the rest are swept
+    bool sheetsAwaited_ = false;
     using LineKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
     struct Line {
         Entry entry;
