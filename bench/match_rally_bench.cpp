@@ -208,6 +208,7 @@ void BM_RallyRenderTreeOverHandDrawn(benchmark::State& state) {
 
 // A whole game: intro, 20 s of rally drawn every frame, the end and the hand-over.
 void BM_WholeGamePeakMemory(benchmark::State& state) {
+    double textureMB = 0;
     for (auto _ : state) {
         Rally rally;
         Canvas canvas{SKELVANE_ASSETS_DIR};
@@ -215,12 +216,15 @@ void BM_WholeGamePeakMemory(benchmark::State& state) {
             rally.frame();
             canvas.drawTree(*rally.engine.screen);
         }
+        textureMB = double(canvas.renderer->textures().textureBytes()) / 1e6;
         match::EndGame(*rally.s);
         for (int i = 0; i < 2 * 60; ++i) rally.engine.frame();
     }
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     state.counters["peakMB"] = double(ru.ru_maxrss) / 1024.0;
+    // Every texture the match holds after its rally (images, sheets, processed copies, text lines).
+    state.counters["textureMB"] = textureMB;
 }
 
 // The whole game runs first, so the process's peak is that of one game alone.

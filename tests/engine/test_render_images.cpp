@@ -362,4 +362,77 @@ TEST(RenderImageInk, TransparentPartsAreLeftOutAndTheInkLandsInPlace) {
     std::filesystem::remove_all(dir);
 }
 
+// A sheet is kept as each frame's inked part only, and a frame lands where the whole frame would:
+// against the same sheet with a nearly invisible texel in each frame's corners (so every frame
+// is all ink), upright, scaled, mirrored, turned and lightened, each frame of a sheet whose
+// figures stand at different places in their frames.
+TEST(RenderSheetInk, TrimmedFramesLandWhereTheWholeFrameWould) {
+    const auto dir = rendertest::tempDir("sheet-ink");
+    constexpr int kFw = 40, kFh = 30;
+    // Frame k (2 × 2 frames) holds a striped block of its own size at its own place.
+    auto figure = [](int k, int x, int y) {
+        const int x0 = 3 + 9 * k, y0 = 2 + 5 * k, w = 12 + 3 * k, h = 9 + 2 * k;
+        return x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+    };
+    auto colour = [&](int x, int y, bool faint) {
+        const int k = (y / kFh) * 2 + x / kFw, fx = x % kFw, fy = y % kFh;
+        if (figure(k, fx, fy)) return (x / 2 + y / 3) % 2 ? kRed : kGreen;
+        const bool corner = (fx == 0 && fy == 0) || (fx == kFw - 1 && fy == kFh - 1);
+        return faint && corner ? 0x01FFFFFFu : kClear;
+    };
+    rendertest::writePng(dir / "figures.png", 2 * kFw, 2 * kFh, [&](int x, int y) { return colour(x, y, false); });
+    rendertest::writePng(dir / "figures-whole.png", 2 * kFw, 2 * kFh, [&](int x, int y) { return colour(x, y, true); });
+    // Scaled 6.5 times and turned, SDL places the part's turned copy and the whole's at whole
+    // pixels each, so they may stand half a pixel apart: the smoothed edges of the stripes differ.
+    struct Case {
+        const char* what;
+        double w, h, xScale, rotation, brightness, hue;
+        int mayDiffer;
+    };
+    const Case cases[] = {
+        {"as it is", 40, 30, 1, 0, 0, 0, 0},          {"scaled up", 120, 90, 1, 0, 0, 0, 0},
+        {"scaled down", 27, 20, 1, 0, 0, 0, 0},       {"mirrored", 100, 75, -1, 0, 0, 0, 0},
+        {"turned", 80, 60, 1, 30, 0, 0, 0},           {"mirrored and turned", 80, 60, -1, -100, 0, 0, 0},
+        {"lightened, hue turned", 80, 60, 1, 0, 0.5, 90, 0}, {"turned, reaching out", 260, 195, 1, 20, 0, 0, 250},
+    };
+    // Where the figure landed: pixels well away from the grey background (the faint texels are not).
+    auto figureBox = [](const Canvas& canvas) {
+        SDL_Rect box{160, 160, -1, -1};
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x)
+                if (!near(canvas.at(x, y), 40, 40, 40, 12)) {
+                    box.x = std::min(box.x, x);
+                    box.y = std::min(box.y, y);
+                    box.w = std::max(box.w, x);
+                    box.h = std::max(box.h, y);
+                }
+        return box.w < 0 ? SDL_Rect{-1, -1, -1, -1} : box;  // x0, y0, x1, y1
+    };
+    for (int frame = 1; frame <= 4; ++frame)
+        for (const Case& c : cases) {
+            Canvas cut(160, 160, dir.string()), whole(160, 160, dir.string());
+            auto draw = [&](Canvas& canvas, const std::string& file) {
+                auto root = newGroup();
+                auto s = newSprite(root.get(), ImageSheet{file, kFw, kFh, 4}, {Sequence{"one", {frame}}});
+                s->setSequence("one");
+                s->x = s->y = 80;
+                s->width = c.w;
+                s->height = c.h;
+                s->xScale = c.xScale;
+                s->rotation = c.rotation;
+                s->effect.brightness = c.brightness;
+                s->effect.hue = c.hue;
+                canvas.draw(*root, {}, 40);
+                return canvas.renderer().textures().textureBytes();
+            };
+            const std::string what = std::to_string(frame) + " " + c.what;
+            EXPECT_LT(draw(cut, "figures.png"), draw(whole, "figures-whole.png")) << what;
+            const SDL_Rect a = figureBox(cut), b = figureBox(whole);
+            EXPECT_NE(a.x, -1) << what;
+            for (auto [ea, eb] : {std::pair{a.x, b.x}, {a.y, b.y}, {a.w, b.w}, {a.h, b.h}}) EXPECT_NEAR(ea, eb, c.mayDiffer ? 2 : 1) << what;
+            EXPECT_LE(differingPixels(cut, whole, 160), c.mayDiffer) << what;
+        }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
