@@ -106,13 +106,14 @@ void ImageLoader::work() {
             queue_.pop_front();
         }
         std::string error;
-        DecodedImage image = DecodedImage::load(job->file, job->format, error);
+        DecodedImage image;
         std::unique_ptr<SheetLayout> layout;
-        if (job->sheet && image.get()) {
-            PackedSheet packed = packSheet(image.get(), job->frameW, job->frameH);
+        if (job->sheet) {
+            PackedSheet packed = loadPackedSheet(job->file, job->format, job->frameW, job->frameH, error);
             image = std::move(packed.pixels);
             if (image.get()) layout = std::make_unique<SheetLayout>(std::move(packed.layout));
-            else error = "cannot pack its frames";
+        } else {
+            image = DecodedImage::load(job->file, job->format, error);
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);

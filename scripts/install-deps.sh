@@ -13,7 +13,7 @@ if [ "${SKELVANE_SKIP_DEPS:-0}" = 1 ]; then
 fi
 
 PLAY="cmake g++ make pkg-config
-libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
 libbox2d-dev nlohmann-json3-dev libfontconfig-dev
 fonts-dejavu-core fonts-droid-fallback
 libcairo2-dev libpango1.0-dev zlib1g-dev espeak-ng lame"
