@@ -1,5 +1,6 @@
 #include "engine/image_loader.h"
 
+#include "engine/png_rows.h"
 #include "engine/sheet_atlas.h"
 
 #include <SDL.h>
@@ -86,6 +87,49 @@ void ImageLoader::start(int id, std::string file, uint32_t format, bool sheet, i
     job->sheet = sheet || frameW > 0 || frameH > 0;
     job->frameW = frameW;
     job->frameH = frameH;
+    queue(std::move(job));
+}
+
+void ImageLoader::startInto(int id, std::string file, uint32_t format, unsigned char* dst, int pitch, int w, int h) {
+    auto job = std::make_unique<Job>();
+    job->id = id;
+    job->file = std::move(file);
+    job->format = format;
+    job->dst = dst;
+    job->pitch = pitch;
+    job->w = w;
+    job->h = h;
+    queue(std::move(job));
+}
+
+DecodedImage ImageLoader::decodeInto(const Job& job, std::string& error) {
+    PngRows rows(job.file, job.format);
+    if (rows.ok()) {
+        if (rows.width() != job.w || rows.height() != job.h) {
+            error = "its size differs from its header";
+            return {};
+        }
+        if (!rows.read(job.dst, job.pitch, job.h)) {
+            error = rows.error().empty() ? "damaged" : rows.error();
+            return {};
+        }
+    } else {
+        // What the row reader does not take decodes whole and is copied in.
+        const DecodedImage whole = DecodedImage::load(job.file, job.format, error);
+        const SDL_Surface* s = whole.get();
+        if (!s) return {};
+        if (s->w != job.w || s->h != job.h) {
+            error = "its size differs from its header";
+            return {};
+        }
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(job.dst + size_t(y) * size_t(job.pitch), static_cast<const unsigned char*>(s->pixels) + y * s->pitch,
+                        size_t(s->w) * 4);
+    }
+    return DecodedImage::adopt(SDL_CreateRGBSurfaceWithFormatFrom(job.dst, job.w, job.h, 32, job.pitch, job.format));
+}
+
+void ImageLoader::queue(std::unique_ptr<Job> job) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(job.get());
@@ -112,6 +156,8 @@ void ImageLoader::work() {
             PackedSheet packed = loadPackedSheet(job->file, job->format, job->frameW, job->frameH, error);
             image = std::move(packed.pixels);
             if (image.get()) layout = std::make_unique<SheetLayout>(std::move(packed.layout));
+        } else if (job->dst) {
+            image = decodeInto(*job, error);
         } else {
             image = DecodedImage::load(job->file, job->format, error);
         }

@@ -66,6 +66,10 @@ public:
     // (frameW or frameH above 0, or sheet set) comes back packed (sheet_atlas.h), the whole
     // decoded sheet freed on the worker.
     void start(int id, std::string file, uint32_t format, bool sheet = false, int frameW = 0, int frameH = 0);
+    // Decodes file straight into w × h pixels at dst, pitch bytes a row, which stay the caller's and
+    // must outlive finish(); finish() hands over a surface viewing them (null, with error, when the
+    // file does not hold such a picture).
+    void startInto(int id, std::string file, uint32_t format, unsigned char* dst, int pitch, int w, int h);
     bool busy() const { return !jobs_.empty(); }
 
     // Waits for every started decode and hands each over as it completes. The surface (and a
@@ -83,12 +87,16 @@ private:
         uint32_t format = 0;
         bool sheet = false;
         int frameW = 0, frameH = 0;
+        unsigned char* dst = nullptr;
+        int pitch = 0, w = 0, h = 0;
         DecodedImage image;
         std::unique_ptr<SheetLayout> layout;
         std::string error;
         bool done = false;
     };
     void work();
+    void queue(std::unique_ptr<Job> job);
+    static DecodedImage decodeInto(const Job& job, std::string& error);
     void stopWorkers();
 
     std::mutex mutex_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -94,6 +95,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
     // A GPU renderer takes a PNG's byte order as it is. The software one blits it to the screen's
     // order on every copy, so images are turned into that order once, when they load.
     SDL_RendererInfo info;
+    softwareTextures_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
         for (Uint32 i = 0; i < info.num_texture_formats; ++i)
             if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) imageFormat_ = SDL_PIXELFORMAT_ABGR8888;
@@ -176,7 +178,7 @@ const SheetTexture* TextureCache::sheet(const std::string& path, int frameW, int
             // Decoded and packed on a worker while the frame is built; the frame is built again
             // once it is in.
             loader_->start(int(loading_.size()), full, imageFormat_, true, frameW, frameH);
-            loading_.push_back({path, nullptr, true, key});
+            loading_.push_back({path, nullptr, true, key, nullptr, 0});
             entry.loading = true;
         } else {
             // Processed copies are rare and small: made at once, as ARGB.
@@ -228,11 +230,25 @@ SDL_Texture* TextureCache::startLoad(const std::string& path) {
     const std::string full = resolve(path);
     const auto size = pngSize(full);
     if (!size) return nullptr;
+    if (softwareTextures_) {
+        // The software renderer's texture is plain memory: the worker decodes straight into it.
+        SDL_Texture* t = SDL_CreateTexture(renderer_, imageFormat_, SDL_TEXTUREACCESS_STREAMING, size->w, size->h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            loader_->startInto(int(loading_.size()), full, imageFormat_, static_cast<unsigned char*>(pixels), pitch,
+                               size->w, size->h);
+            loading_.push_back({path, t, false, {}, pixels, pitch});
+            return t;
+        }
+        if (t) SDL_DestroyTexture(t);
+    }
     // Decoding starts first: making a large texture takes the renderer a while of its own.
     loader_->start(int(loading_.size()), full, imageFormat_);
     SDL_Texture* t = SDL_CreateTexture(renderer_, imageFormat_, SDL_TEXTUREACCESS_STATIC, size->w, size->h);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    loading_.push_back({path, t, false, {}});  // without a texture the decode goes unused, and the image loads at once
+    loading_.push_back({path, t, false, {}, nullptr, 0});  // without a texture the decode goes unused, and the image loads at once
     return t;
 }
 
@@ -258,6 +274,18 @@ void TextureCache::finishLoads() {
         if (!texture) return;
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (load.pixels) {
+            // Decoded in place: its ink is read before the texture is handed back.
+            if (image) {
+                const auto it = images_.find(path);
+                if (it != images_.end() && it->second.info.texture == texture) findInk(image, it->second.info);
+            } else {
+                reportUnloadable(path, error);
+                std::memset(load.pixels, 0, size_t(load.pitch) * size_t(h));
+            }
+            SDL_UnlockTexture(texture);
+            return;
+        }
         if (image && image->w == w && image->h == h) {
             SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
             const auto it = images_.find(path);

@@ -111,6 +111,7 @@ private:
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     uint32_t imageFormat_;  // ARGB8888, or a PNG's own ABGR8888 where the renderer takes it
+    bool softwareTextures_ = false;  // textures are surfaces in memory (SDL's software renderer)
     std::unique_ptr<ImageLoader> loader_;
     using SheetKey = std::tuple<std::string, int, int, int, bool>;  // path, frame size, hue degrees, mask
     struct Loading {
@@ -118,6 +119,8 @@ private:
         SDL_Texture* texture = nullptr;  // an image's, made beforehand
         bool sheet = false;
         SheetKey key;
+        void* pixels = nullptr;  // the locked texture the worker decodes into, else null
+        int pitch = 0;
     };
     std::vector<Loading> loading_;  // by loader id
     long frame_ = 0;
