@@ -8,17 +8,22 @@
 
 namespace eng {
 
-void findInk(const SDL_Surface* s, TextureInfo& info) {
-    if (!s || s->format->BytesPerPixel != 4 || s->format->Amask != 0xFF000000u || s->w <= 0 || s->h <= 0) return;
-    auto row = [s](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
-    auto inked = [](Uint32 p) { return (p >> 24) != 0; };
+namespace {
+
+struct Extent {
+    int w, h;
+};
+
+// row(y) points at row y's pixels; inked(p) tells a pixel with any alpha.
+template <class Row, class Inked>
+void inkOf(const Extent* s, Row row, Inked inked, TextureInfo& info) {
     int top = 0, bottom = s->h - 1;
     while (top < s->h && std::none_of(row(top), row(top) + s->w, inked)) ++top;
     if (top == s->h) return;  // wholly transparent: left as it is
     while (std::none_of(row(bottom), row(bottom) + s->w, inked)) --bottom;
     int left = s->w, right = -1;
     for (int y = top; y <= bottom; ++y) {
-        const Uint32* r = row(y);
+        const auto* r = row(y);
         for (int x = 0; x < left; ++x)
             if (inked(r[x])) left = x;
         for (int x = s->w - 1; x > right; --x)
@@ -34,7 +39,7 @@ void findInk(const SDL_Surface* s, TextureInfo& info) {
     const int cx = s->w / 2, cy = s->h / 2;
     if (inked(row(cy)[cx])) return;
     auto run = [&](int y, int& l, int& r) {  // the transparent run of row y through the centre column
-        const Uint32* p = row(y);
+        const auto* p = row(y);
         if (inked(p[cx])) return false;
         l = cx;
         r = cx;
@@ -64,6 +69,21 @@ void findInk(const SDL_Surface* s, TextureInfo& info) {
         info.holeW = bw - 2;
         info.holeH = bh - 2;
     }
+}
+
+}  // namespace
+
+void findInk(const SDL_Surface* s, TextureInfo& info) {
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Amask != 0xFF000000u || s->w <= 0 || s->h <= 0) return;
+    const Extent e{s->w, s->h};
+    auto row = [s](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
+    inkOf(&e, row, [](Uint32 p) { return (p >> 24) != 0; }, info);
+}
+
+void findInk(const unsigned char* alpha, int w, int h, TextureInfo& info) {
+    if (!alpha || w <= 0 || h <= 0) return;
+    const Extent e{w, h};
+    inkOf(&e, [alpha, w](int y) { return alpha + size_t(y) * size_t(w); }, [](unsigned char a) { return a != 0; }, info);
 }
 
 }  // namespace eng

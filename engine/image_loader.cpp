@@ -1,11 +1,14 @@
 #include "engine/image_loader.h"
 
+#include "engine/image_ink.h"
 #include "engine/png_rows.h"
 #include "engine/sheet_atlas.h"
+#include "engine/texture_cache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -102,7 +105,7 @@ void ImageLoader::startInto(int id, std::string file, uint32_t format, unsigned 
     queue(std::move(job));
 }
 
-DecodedImage ImageLoader::decodeInto(const Job& job, std::string& error) {
+DecodedImage ImageLoader::decodeInto(Job& job, std::string& error) {
     PngRows rows(job.file, job.format);
     if (rows.ok()) {
         if (rows.width() != job.w || rows.height() != job.h) {
@@ -126,7 +129,59 @@ DecodedImage ImageLoader::decodeInto(const Job& job, std::string& error) {
             std::memcpy(job.dst + size_t(y) * size_t(job.pitch), static_cast<const unsigned char*>(s->pixels) + y * s->pitch,
                         size_t(s->w) * 4);
     }
-    return DecodedImage::adopt(SDL_CreateRGBSurfaceWithFormatFrom(job.dst, job.w, job.h, 32, job.pitch, job.format));
+    DecodedImage view =
+        DecodedImage::adopt(SDL_CreateRGBSurfaceWithFormatFrom(job.dst, job.w, job.h, 32, job.pitch, job.format));
+    job.ink = std::make_unique<TextureInfo>();
+    findInk(view.get(), *job.ink);
+    return view;
+}
+
+void ImageLoader::startBands(int id, std::string file, uint32_t format, int w, int h) {
+    auto job = std::make_unique<Job>();
+    job->id = id;
+    job->file = std::move(file);
+    job->format = format;
+    job->banded = true;
+    job->w = w;
+    job->h = h;
+    queue(std::move(job));
+}
+
+void ImageLoader::decodeBands(Job& job, std::string& error) {
+    PngRows rows(job.file, job.format);
+    if (!rows.ok()) {
+        job.image = DecodedImage::load(job.file, job.format, error);  // handed over whole
+        return;
+    }
+    if (rows.width() != job.w || rows.height() != job.h) {
+        error = "its size differs from its header";
+        return;
+    }
+    // Bands of about a megabyte, a few waiting at most; the alpha is kept to find the ink by.
+    const int bandRows = std::max(1, (1 << 18) / job.w);
+    constexpr size_t kWaiting = 3;
+    std::vector<unsigned char> alpha(size_t(job.w) * size_t(job.h));
+    for (int y = 0; y < job.h; y += bandRows) {
+        Job::Rows band;
+        band.y = y;
+        band.n = std::min(bandRows, job.h - y);
+        band.pixels.resize(size_t(job.w) * size_t(band.n));
+        if (!rows.read(reinterpret_cast<unsigned char*>(band.pixels.data()), job.w * 4, band.n)) {
+            error = rows.error().empty() ? "damaged" : rows.error();
+            return;
+        }
+        unsigned char* a = alpha.data() + size_t(y) * size_t(job.w);
+        for (size_t i = 0; i < band.pixels.size(); ++i) a[i] = band.pixels[i] >> 24;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            bandTaken_.wait(lock, [&] { return stopping_ || job.bands.size() < kWaiting; });
+            if (stopping_) return;
+            job.bands.push_back(std::move(band));
+        }
+        doneSignal_.notify_all();
+    }
+    job.ink = std::make_unique<TextureInfo>();
+    findInk(alpha.data(), job.w, job.h, *job.ink);
 }
 
 void ImageLoader::queue(std::unique_ptr<Job> job) {
@@ -158,12 +213,14 @@ void ImageLoader::work() {
             if (image.get()) layout = std::make_unique<SheetLayout>(std::move(packed.layout));
         } else if (job->dst) {
             image = decodeInto(*job, error);
+        } else if (job->banded) {
+            decodeBands(*job, error);
         } else {
             image = DecodedImage::load(job->file, job->format, error);
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            job->image = std::move(image);
+            if (image.get()) job->image = std::move(image);
             job->layout = std::move(layout);
             job->error = std::move(error);
             job->done = true;
@@ -172,29 +229,34 @@ void ImageLoader::work() {
     }
 }
 
-void ImageLoader::finish(
-    const std::function<void(int, const SDL_Surface*, const SheetLayout*, const std::string&)>& take) {
+void ImageLoader::finish(const Take& take, const Band& band) {
     size_t handed = 0;
     std::vector<bool> taken(jobs_.size(), false);
     while (handed < jobs_.size()) {
         Job* ready = nullptr;
-        size_t index = 0;
+        std::deque<Job::Rows> rows;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             doneSignal_.wait(lock, [&] {
                 for (size_t i = 0; i < jobs_.size(); ++i)
-                    if (!taken[i] && jobs_[i]->done) {
-                        index = i;
+                    if (!taken[i] && (jobs_[i]->done || !jobs_[i]->bands.empty())) {
+                        ready = jobs_[i].get();
+                        if (ready->bands.empty()) taken[i] = true;
                         return true;
                     }
                 return false;
             });
-            ready = jobs_[index].get();
+            rows.swap(ready->bands);
         }
-        taken[index] = true;
+        if (!rows.empty()) {
+            bandTaken_.notify_all();
+            for (const Job::Rows& r : rows)
+                if (band) band(ready->id, r.y, r.n, reinterpret_cast<const unsigned char*>(r.pixels.data()), ready->w * 4);
+            continue;
+        }
         ++handed;
         // Handed over and freed one at a time, so finished surfaces do not pile up in memory.
-        take(ready->id, ready->image.get(), ready->layout.get(), ready->error);
+        take(ready->id, ready->image.get(), ready->layout.get(), ready->ink.get(), ready->error);
         ready->image = DecodedImage();
         ready->layout.reset();
     }
@@ -208,6 +270,7 @@ void ImageLoader::stopWorkers() {
         stopping_ = true;
     }
     wake_.notify_all();
+    bandTaken_.notify_all();
     for (auto& t : workers_) t.join();
     workers_.clear();
     stopping_ = false;

@@ -19,6 +19,7 @@ struct SDL_Surface;
 namespace eng {
 
 struct SheetLayout;
+struct TextureInfo;
 
 struct PixelSize {
     int w = 0, h = 0;
@@ -70,13 +71,19 @@ public:
     // must outlive finish(); finish() hands over a surface viewing them (null, with error, when the
     // file does not hold such a picture).
     void startInto(int id, std::string file, uint32_t format, unsigned char* dst, int pitch, int w, int h);
+    // Decodes file (w × h) a band of rows at a time, handed over by finish() as they come, so only
+    // a few bands wait beside the texture they go to.
+    void startBands(int id, std::string file, uint32_t format, int w, int h);
     bool busy() const { return !jobs_.empty(); }
 
-    // Waits for every started decode and hands each over as it completes. The surface (and a
-    // sheet's layout, else null) belong to the callee only for the call; on failure the surface
-    // is null and error says why.
-    void finish(const std::function<void(int id, const SDL_Surface* image, const SheetLayout* layout,
-                                         const std::string& error)>& take);
+    // Waits for every started decode and hands each over as it completes: a banded one's rows
+    // through band as they come, then take with no surface. Surface, layout (a sheet's) and ink
+    // (the image's, when the worker found it) belong to the callee only for the call and may be
+    // null; on failure error says why.
+    using Take = std::function<void(int id, const SDL_Surface* image, const SheetLayout* layout, const TextureInfo* ink,
+                                    const std::string& error)>;
+    using Band = std::function<void(int id, int y, int rows, const unsigned char* pixels, int pitch)>;
+    void finish(const Take& take, const Band& band = {});
 
     static constexpr int kThreads = 2;  // two at once: each more holds another decoded sheet in memory
 
@@ -88,7 +95,14 @@ private:
         bool sheet = false;
         int frameW = 0, frameH = 0;
         unsigned char* dst = nullptr;
+        bool banded = false;
         int pitch = 0, w = 0, h = 0;
+        struct Rows {
+            int y = 0, n = 0;
+            std::vector<uint32_t> pixels;
+        };
+        std::deque<Rows> bands;  // decoded, not yet handed over
+        std::unique_ptr<TextureInfo> ink;
         DecodedImage image;
         std::unique_ptr<SheetLayout> layout;
         std::string error;
@@ -96,11 +110,12 @@ private:
     };
     void work();
     void queue(std::unique_ptr<Job> job);
-    static DecodedImage decodeInto(const Job& job, std::string& error);
+    static DecodedImage decodeInto(Job& job, std::string& error);
+    void decodeBands(Job& job, std::string& error);
     void stopWorkers();
 
     std::mutex mutex_;
-    std::condition_variable wake_, doneSignal_;
+    std::condition_variable wake_, doneSignal_, bandTaken_;
     std::vector<std::unique_ptr<Job>> jobs_;
     std::deque<Job*> queue_;
     std::vector<std::thread> workers_;

@@ -244,8 +244,9 @@ SDL_Texture* TextureCache::startLoad(const std::string& path) {
         }
         if (t) SDL_DestroyTexture(t);
     }
-    // Decoding starts first: making a large texture takes the renderer a while of its own.
-    loader_->start(int(loading_.size()), full, imageFormat_);
+    // Decoding starts first: making a large texture takes the renderer a while of its own. Its
+    // rows are uploaded a band at a time as they come.
+    loader_->startBands(int(loading_.size()), full, imageFormat_, size->w, size->h);
     SDL_Texture* t = SDL_CreateTexture(renderer_, imageFormat_, SDL_TEXTUREACCESS_STATIC, size->w, size->h);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     loading_.push_back({path, t, false, {}, nullptr, 0});  // without a texture the decode goes unused, and the image loads at once
@@ -255,7 +256,16 @@ SDL_Texture* TextureCache::startLoad(const std::string& path) {
 void TextureCache::finishLoads() {
     sheetsAwaited_ = false;
     if (!loader_->busy()) return;
-    loader_->finish([this](int id, const SDL_Surface* image, const SheetLayout* layout, const std::string& error) {
+    auto band = [this](int id, int y, int rows, const unsigned char* pixels, int pitch) {
+        const Loading& load = loading_[size_t(id)];
+        if (!load.texture) return;
+        int w = 0;
+        SDL_QueryTexture(load.texture, nullptr, nullptr, &w, nullptr);
+        const SDL_Rect r{0, y, w, rows};
+        SDL_UpdateTexture(load.texture, &r, pixels, pitch);
+    };
+    loader_->finish([this](int id, const SDL_Surface* image, const SheetLayout* layout, const TextureInfo* ink,
+                           const std::string& error) {
         const Loading& load = loading_[size_t(id)];
         if (load.sheet) {
             const auto it = sheets_.find(load.key);
@@ -274,11 +284,17 @@ void TextureCache::finishLoads() {
         if (!texture) return;
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const auto it = images_.find(path);
+        auto setInk = [&](const TextureInfo& found) {
+            if (it == images_.end() || it->second.info.texture != texture) return;
+            TextureInfo& info = it->second.info;
+            info.inkX = found.inkX, info.inkY = found.inkY, info.inkW = found.inkW, info.inkH = found.inkH;
+            info.holeX = found.holeX, info.holeY = found.holeY, info.holeW = found.holeW, info.holeH = found.holeH;
+        };
         if (load.pixels) {
-            // Decoded in place: its ink is read before the texture is handed back.
-            if (image) {
-                const auto it = images_.find(path);
-                if (it != images_.end() && it->second.info.texture == texture) findInk(image, it->second.info);
+            // Decoded in place (its ink found beside the decode) before the texture is handed back.
+            if (image && ink) {
+                setInk(*ink);
             } else {
                 reportUnloadable(path, error);
                 std::memset(load.pixels, 0, size_t(load.pitch) * size_t(h));
@@ -286,17 +302,22 @@ void TextureCache::finishLoads() {
             SDL_UnlockTexture(texture);
             return;
         }
+        if (!image && ink && error.empty()) {  // uploaded band by band
+            setInk(*ink);
+            return;
+        }
         if (image && image->w == w && image->h == h) {
             SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
-            const auto it = images_.find(path);
-            if (it != images_.end() && it->second.info.texture == texture) findInk(image, it->second.info);
+            TextureInfo found;
+            findInk(image, found);
+            setInk(found);
             return;
         }
         // The header promised an image the file does not hold: the texture stays see-through.
         reportUnloadable(path, image ? "its size differs from its header" : error);
         const std::vector<Uint32> clear(size_t(w) * size_t(h), 0);
         SDL_UpdateTexture(texture, nullptr, clear.data(), w * 4);
-    });
+    }, band);
     loading_.clear();
 }
 

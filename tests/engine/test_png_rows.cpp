@@ -5,12 +5,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "engine/image_loader.h"
 #include "engine/png_rows.h"
+#include "engine/texture_cache.h"
 #include "tests/engine/test_render_canvas.h"
 
 namespace {
@@ -83,6 +85,58 @@ TEST(PngRows, GiveTheOrdinaryDecodersPixelsForEveryKindOfPng) {
     std::ofstream(dir / "text.png") << "not a picture";
     EXPECT_FALSE(eng::PngRows((dir / "text.png").string(), SDL_PIXELFORMAT_ARGB8888).ok());
     EXPECT_FALSE(eng::PngRows((dir / "none.png").string(), SDL_PIXELFORMAT_ARGB8888).ok());
+    std::filesystem::remove_all(dir);
+}
+
+// A picture decoded by bands (as textures the worker cannot reach are filled) comes back whole,
+// its ink found, and a damaged one is reported as failed.
+TEST(PngRows, BandsOfALargePictureMakeTheWholeAndItsInk) {
+    const auto dir = rendertest::tempDir("png-bands");
+    const int w = 300, h = 2000;  // many bands
+    auto inked = [](int x, int y) { return x >= 40 && x < 250 && y >= 700 && y < 1500; };
+    rendertest::writePng(dir / "tall.png", w, h, [&](int x, int y) { return inked(x, y) ? rowSample(x, y) | 0xFF000000u : 0; });
+    {
+        std::ifstream in(dir / "tall.png", std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(dir / "cut.png", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size() * 2 / 3));
+    }
+    std::string error;
+    const eng::DecodedImage want = eng::DecodedImage::load((dir / "tall.png").string(), SDL_PIXELFORMAT_ARGB8888, error);
+    ASSERT_NE(want.get(), nullptr) << error;
+    eng::ImageLoader loader;
+    loader.startBands(0, (dir / "tall.png").string(), SDL_PIXELFORMAT_ARGB8888, w, h);
+    loader.startBands(1, (dir / "cut.png").string(), SDL_PIXELFORMAT_ARGB8888, w, h);
+    std::vector<Uint32> got(size_t(w) * size_t(h), 0x12345678u);
+    int bands = 0;
+    std::vector<std::string> errors(2);
+    eng::TextureInfo ink;
+    loader.finish(
+        [&](int id, const SDL_Surface* image, const eng::SheetLayout*, const eng::TextureInfo* found, const std::string& e) {
+            EXPECT_EQ(image, nullptr);
+            errors[size_t(id)] = e;
+            if (id == 0 && found) ink = *found;
+        },
+        [&](int id, int y, int rows, const unsigned char* pixels, int pitch) {
+            if (id != 0) return;
+            ++bands;
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(got.data() + size_t(y + r) * size_t(w), pixels + size_t(r) * size_t(pitch), size_t(w) * 4);
+        });
+    EXPECT_GT(bands, 2);
+    EXPECT_TRUE(errors[0].empty()) << errors[0];
+    EXPECT_FALSE(errors[1].empty());
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(want.get()->pixels) + y * want.get()->pitch);
+            differ += row[x] != got[size_t(y) * size_t(w) + size_t(x)];
+        }
+    EXPECT_EQ(differ, 0);
+    // A texel wider each way than the inked block.
+    EXPECT_EQ(ink.inkX, 39);
+    EXPECT_EQ(ink.inkY, 699);
+    EXPECT_EQ(ink.inkW, 212);
+    EXPECT_EQ(ink.inkH, 802);
     std::filesystem::remove_all(dir);
 }
 
