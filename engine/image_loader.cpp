@@ -82,11 +82,18 @@ std::optional<PixelSize> pngSize(const std::string& file) {
 
 ImageLoader::~ImageLoader() { stopWorkers(); }
 
-void ImageLoader::start(int id, std::string file, uint32_t format, bool sheet, int frameW, int frameH) {
+std::unique_ptr<ImageLoader::Job> ImageLoader::newJob(int id, std::string file, uint32_t format, int w, int h) {
     auto job = std::make_unique<Job>();
     job->id = id;
     job->file = std::move(file);
     job->format = format;
+    job->w = w;
+    job->h = h;
+    return job;
+}
+
+void ImageLoader::start(int id, std::string file, uint32_t format, bool sheet, int frameW, int frameH) {
+    auto job = newJob(id, std::move(file), format);
     job->sheet = sheet || frameW > 0 || frameH > 0;
     job->frameW = frameW;
     job->frameH = frameH;
@@ -94,14 +101,9 @@ void ImageLoader::start(int id, std::string file, uint32_t format, bool sheet, i
 }
 
 void ImageLoader::startInto(int id, std::string file, uint32_t format, unsigned char* dst, int pitch, int w, int h) {
-    auto job = std::make_unique<Job>();
-    job->id = id;
-    job->file = std::move(file);
-    job->format = format;
+    auto job = newJob(id, std::move(file), format, w, h);
     job->dst = dst;
     job->pitch = pitch;
-    job->w = w;
-    job->h = h;
     queue(std::move(job));
 }
 
@@ -137,13 +139,8 @@ DecodedImage ImageLoader::decodeInto(Job& job, std::string& error) {
 }
 
 void ImageLoader::startBands(int id, std::string file, uint32_t format, int w, int h) {
-    auto job = std::make_unique<Job>();
-    job->id = id;
-    job->file = std::move(file);
-    job->format = format;
+    auto job = newJob(id, std::move(file), format, w, h);
     job->banded = true;
-    job->w = w;
-    job->h = h;
     queue(std::move(job));
 }
 

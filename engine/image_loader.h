@@ -108,6 +108,7 @@ private:
         std::string error;
         bool done = false;
     };
+    static std::unique_ptr<Job> newJob(int id, std::string file, uint32_t format, int w = 0, int h = 0);
     void work();
     void queue(std::unique_ptr<Job> job);
     static DecodedImage decodeInto(Job& job, std::string& error);
