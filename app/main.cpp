@@ -52,9 +52,6 @@ int main(int argc, char** argv) {
     // frame's own buffers are reused, not handed back and faulted in again every frame.
     mallopt(M_MMAP_THRESHOLD, 8 << 20);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
-    // One heap for every thread: the image workers' buffers (a few MB each, freed once their
-    // pictures are in) otherwise stay in the workers' own heaps, some 30 MB on GL.
-    mallopt(M_ARENA_MAX, 1);
 #endif
     std::string error;
     const auto opts = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
