@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -81,6 +82,15 @@ std::optional<PixelSize> pngSize(const std::string& file) {
 }
 
 ImageLoader::~ImageLoader() { stopWorkers(); }
+
+ImageLoader::Job::Pages::Pages(size_t n) : bytes(n) {
+    void* p = n ? mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
+    data = p == MAP_FAILED ? nullptr : static_cast<unsigned char*>(p);
+}
+
+ImageLoader::Job::Pages::~Pages() {
+    if (data) munmap(data, bytes);
+}
 
 std::unique_ptr<ImageLoader::Job> ImageLoader::newJob(int id, std::string file, uint32_t format, int w, int h) {
     auto job = std::make_unique<Job>();
@@ -157,18 +167,21 @@ void ImageLoader::decodeBands(Job& job, std::string& error) {
     // Bands of about a megabyte, a few waiting at most; the alpha is kept to find the ink by.
     const int bandRows = std::max(1, (1 << 18) / job.w);
     constexpr size_t kWaiting = 3;
-    std::vector<unsigned char> alpha(size_t(job.w) * size_t(job.h));
+    const Job::Pages alpha(size_t(job.w) * size_t(job.h));
+    if (!alpha.data) {
+        error = "out of memory";
+        return;
+    }
     for (int y = 0; y < job.h; y += bandRows) {
-        Job::Rows band;
-        band.y = y;
-        band.n = std::min(bandRows, job.h - y);
-        band.pixels.resize(size_t(job.w) * size_t(band.n));
-        if (!rows.read(reinterpret_cast<unsigned char*>(band.pixels.data()), job.w * 4, band.n)) {
-            error = rows.error().empty() ? "damaged" : rows.error();
+        const int n = std::min(bandRows, job.h - y);
+        Job::Rows band{y, n, Job::Pages(size_t(job.w) * size_t(n) * 4)};
+        if (!band.pixels.data || !rows.read(band.pixels.data, job.w * 4, band.n)) {
+            error = !band.pixels.data ? "out of memory" : rows.error().empty() ? "damaged" : rows.error();
             return;
         }
-        unsigned char* a = alpha.data() + size_t(y) * size_t(job.w);
-        for (size_t i = 0; i < band.pixels.size(); ++i) a[i] = band.pixels[i] >> 24;
+        const auto* px = reinterpret_cast<const uint32_t*>(band.pixels.data);
+        unsigned char* a = alpha.data + size_t(y) * size_t(job.w);
+        for (size_t i = 0; i < size_t(job.w) * size_t(n); ++i) a[i] = px[i] >> 24;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             bandTaken_.wait(lock, [&] { return stopping_ || job.bands.size() < kWaiting; });
@@ -178,7 +191,7 @@ void ImageLoader::decodeBands(Job& job, std::string& error) {
         doneSignal_.notify_all();
     }
     job.ink = std::make_unique<TextureInfo>();
-    findInk(alpha.data(), job.w, job.h, *job.ink);
+    findInk(alpha.data, job.w, job.h, *job.ink);
 }
 
 void ImageLoader::queue(std::unique_ptr<Job> job) {
@@ -248,7 +261,7 @@ void ImageLoader::finish(const Take& take, const Band& band) {
         if (!rows.empty()) {
             bandTaken_.notify_all();
             for (const Job::Rows& r : rows)
-                if (band) band(ready->id, r.y, r.n, reinterpret_cast<const unsigned char*>(r.pixels.data()), ready->w * 4);
+                if (band) band(ready->id, r.y, r.n, r.pixels.data, ready->w * 4);
             continue;
         }
         ++handed;

@@ -97,9 +97,19 @@ private:
         unsigned char* dst = nullptr;
         bool banded = false;
         int pitch = 0, w = 0, h = 0;
+        // Memory straight from the system: a band is made on a worker and freed on the calling
+        // thread, and a heap block would stay in the worker's heap once freed.
+        struct Pages {
+            explicit Pages(size_t bytes);
+            Pages(Pages&& o) noexcept : data(std::exchange(o.data, nullptr)), bytes(std::exchange(o.bytes, 0)) {}
+            Pages& operator=(Pages&&) = delete;
+            ~Pages();
+            unsigned char* data = nullptr;
+            size_t bytes = 0;
+        };
         struct Rows {
             int y = 0, n = 0;
-            std::vector<uint32_t> pixels;
+            Pages pixels;
         };
         std::deque<Rows> bands;  // decoded, not yet handed over
         std::unique_ptr<TextureInfo> ink;
