@@ -78,6 +78,23 @@ private:
     std::unique_ptr<eng::Renderer> renderer_;
 };
 
+// Textures made while it lives scale as SDL's default does (nearest), whatever a window test run
+// before in the same process set: a part of a picture and the whole are then sampled alike.
+class DefaultScaling {
+public:
+    DefaultScaling() {
+        if (const char* v = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY)) saved_ = v, had_ = true;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    }
+    ~DefaultScaling() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, had_ ? saved_.c_str() : nullptr); }
+    DefaultScaling(const DefaultScaling&) = delete;
+    DefaultScaling& operator=(const DefaultScaling&) = delete;
+
+private:
+    std::string saved_;
+    bool had_ = false;
+};
+
 inline std::filesystem::path tempDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("skelvane-render-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

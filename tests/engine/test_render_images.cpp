@@ -308,6 +308,7 @@ int differingPixels(const Canvas& a, const Canvas& b, int size) {
 // nearly invisible texel in its corners and middle (so all of it counts as ink), upright, scaled,
 // mirrored, turned and lightened.
 TEST(RenderImageInk, TransparentPartsAreLeftOutAndTheInkLandsInPlace) {
+    const rendertest::DefaultScaling scaling;
     const auto dir = rendertest::tempDir("ink");
     auto block = [](int x, int y) { return x >= 25 && x < 33 && y >= 5 && y < 12; };
     // A frame of stripes 6 texels wide round a clear 48 × 36 middle.
@@ -367,6 +368,7 @@ TEST(RenderImageInk, TransparentPartsAreLeftOutAndTheInkLandsInPlace) {
 // is all ink), upright, scaled, mirrored, turned and lightened, each frame of a sheet whose
 // figures stand at different places in their frames.
 TEST(RenderSheetInk, TrimmedFramesLandWhereTheWholeFrameWould) {
+    const rendertest::DefaultScaling scaling;
     const auto dir = rendertest::tempDir("sheet-ink");
     constexpr int kFw = 40, kFh = 30;
     // Frame k (2 × 2 frames) holds a striped block of its own size at its own place.
