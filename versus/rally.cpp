@@ -60,8 +60,8 @@ void EndPoint(VersusState& s, int w) {
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
 
     s.Points[w] += 1;
-    court::ScorePoint(s, w);
-    court::ClosePoint(s);
+    court::ScorePoint(s, s, s, w);
+    court::ClosePoint(s, s);
     s.engine.trace.emit("versus.point", {{"side", w}, {"p1", s.Points[1]}, {"p2", s.Points[2]},
                                          {"deuce", s.DeucePhase}, {"decided", s.GameDecided}});
 
@@ -74,7 +74,7 @@ void EndPoint(VersusState& s, int w) {
             s.playEffect(game::PleasedVoice(s.game, character, k), 6);
         }
     }
-    court::FinishPoint(s, 1200, [&s] { EndGame2(s); }, [&s, w] {
+    court::FinishPoint(s, s, 1200, [&s] { EndGame2(s); }, [&s, w] {
         if (w == 1) ServeToOpponent(s);
         else ServeToPlayer(s);
     });
