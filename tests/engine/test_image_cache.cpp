@@ -8,6 +8,7 @@
 
 #include "engine/display.h"
 #include "tests/engine/test_render_canvas.h"
+#include "tests/temp_dir.h"
 
 using namespace eng;
 using rendertest::Canvas;
@@ -20,7 +21,7 @@ Uint32 shade(int i) { return 0xFF000000u | Uint32(20 + 20 * i) << 16 | Uint32(20
 class ImageCache : public ::testing::Test {
 protected:
     void SetUp() override { dir = rendertest::tempDir("cache"); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { testdir::remove(dir); }
     std::filesystem::path dir;
 };
 
