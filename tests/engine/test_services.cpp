@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "engine/services.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ using Opts = std::map<std::string, std::string>;
 
 struct Headless {
     explicit Headless(std::map<std::string, std::string> services = {}, std::string data = {}) {
-        dataDir = data.empty() ? fresh() : data;
+        ownsDir = data.empty();
+        dataDir = ownsDir ? fresh() : data;
         eng::EngineOptions o;
         o.headless = true;
         o.dataDir = dataDir;
@@ -38,14 +40,13 @@ struct Headless {
             return true;
         });
     }
-    static std::string fresh() {
-        static int n = 0;
-        const auto dir = fs::temp_directory_path() /
-                         ("skelvane_services_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        return dir.string();
+    ~Headless() {
+        engine.reset();
+        if (ownsDir) testdir::remove(dataDir);
     }
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+    static std::string fresh() { return testdir::make("services").string(); }
     eng::Services& s() { return *engine->services; }
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine->frame();
@@ -81,6 +82,7 @@ struct Headless {
     }
 
     std::string dataDir;
+    bool ownsDir = false;
     std::unique_ptr<eng::Engine> engine;
     std::vector<nlohmann::json> events;
     std::vector<std::string> keysHeard;
@@ -297,10 +299,15 @@ TEST(ServicesAlert, CancelledHandleClosesTheAlertSilently) {
 
 TEST(ServicesSystem, ExitSavesTheStoreAndEndsTheLoop) {
     Headless h;
-    h.engine->store->box("scores").store("Coins", 5.0);
+    auto& box = h.engine->store->box("scores");
+    box.store("Coins", 1.0);
+    ASSERT_TRUE(h.engine->store->saveAll());  // an older copy on disk, so the file alone proves nothing
+    box.store("Coins", 5.0);
     h.s().system().requestExit();
     EXPECT_TRUE(h.engine->quitRequested());
-    EXPECT_TRUE(fs::exists(fs::path(h.dataDir) / "scores.json"));
+    std::ifstream in(fs::path(h.dataDir) / "scores.json");
+    const auto saved = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(saved.value("Coins", 0), 5) << saved.dump();
 }
 
 // ---- Web pop-up ----

@@ -186,12 +186,23 @@ TEST(StartUp, FireworksLayerLiesAboveTheScenes) {
     EXPECT_DOUBLE_EQ(r.game->levelGroup->alpha, 1);
 }
 
+// Every scene name enters a scene of its own: none is the stand-in that only shows its name, and
+// each draws something besides the shell's groups.
 TEST(StartUp, AllFourteenScenesAreRegistered) {
-    Running r(shelltest::freshDir("names"));
-    r.start();
-    const auto& names = game::SceneNames();
-    EXPECT_EQ(names.size(), 14u);
-    for (const auto& n : names) EXPECT_TRUE(r.engine->scenes->has(n)) << n;
+    const char* names[] = {"loader", "menu",  "game",   "gamex",     "continue",     "arcade",        "tournament",
+                           "startnewt", "game2", "game2x", "continue2", "gametutorial", "gametutorialx", "more"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        Running r(shelltest::freshDir("names"));
+        r.start(name);
+        r.runMs(100);
+        ASSERT_FALSE(r.scenesEntered().empty());
+        EXPECT_EQ(r.scenesEntered().front(), name);
+        auto shown = shelltest::shownBelow(r.engine->stage.get());
+        EXPECT_FALSE(shown.has("placeholderName"));
+        for (const char* shell : {"stage", "rootGroup", "levelGroup"}) shown.names.erase(shell);
+        EXPECT_FALSE(shown.names.empty()) << "draws nothing of its own";
+    }
 }
 
 TEST(StartUp, UnknownFirstSceneFallsBackToTheSplash) {
