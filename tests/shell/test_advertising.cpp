@@ -95,3 +95,27 @@ TEST(Advertising, VideoOutcomesAndTheFlagsTheyLeave) {
         EXPECT_EQ(r.game->AllowMyCoins, c.coins);
     }
 }
+
+// A court scene ends the first banner's showing by itself: one whose load finishes during a match
+// stays hidden there, and the next results screen shows it.
+TEST(Advertising, ABannerLoadedDuringAMatchShowsOnlyOnTheNextResultsScreen) {
+    Running r(shelltest::freshDir("ads_match"));
+    r.start("game");
+    r.runMs(500);
+    ASSERT_EQ(r.scenesEntered(), std::vector<std::string>{"game"});
+    const double builtAt = r.of("scene")[0]["t"];
+    int bannersLoaded = 0;
+    for (const auto& e : r.of("ads.event"))
+        if (e.value("phase", "") == "loaded" && e.value("type", "") == "banner") {
+            EXPECT_GE(e["t"].get<double>(), builtAt) << "loaded before the match began";
+            ++bannersLoaded;
+        }
+    ASSERT_EQ(bannersLoaded, 1);
+    EXPECT_FALSE(r.engine->services->ads().bannerVisible());
+    EXPECT_TRUE(r.of("ads.show").empty());
+
+    r.engine->scenes->gotoScene("continue", eng::Transition::None);
+    r.runMs(200);
+    ASSERT_EQ(r.scenesEntered().back(), "continue");
+    EXPECT_TRUE(r.engine->services->ads().bannerVisible());
+}
