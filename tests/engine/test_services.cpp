@@ -208,7 +208,8 @@ TEST(ServicesGame, ModesDecideStartSignInAndWhatIsKept) {
     } cases[] = {{"connected", false, false, true}, {"offline", false, true, false}, {"fail", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        const std::string data = Headless::fresh();
+        const testdir::Private own("services");
+        const std::string data = own.path.string();
         {
             Headless h(Opts{{"services", c.mode}}, data);
             auto& gs = h.s().gameServices();
@@ -412,7 +413,8 @@ TEST(ServicesSystem, OpenUrlTakesOnlyWebAndStoreAddresses) {
 
 TEST(ServicesSystem, WindowBuildHandsTheAddressToXdgOpenAsOneArgument) {
     // A stand-in xdg-open on PATH records what it was given.
-    const fs::path bin = Headless::fresh(), out = bin / "args.txt";
+    const testdir::Private binDir("services-bin"), dataDir("services-data");
+    const fs::path bin = binDir.path, out = bin / "args.txt";
     {
         std::ofstream f(bin / "xdg-open");
         f << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << "'\n";
@@ -423,7 +425,7 @@ TEST(ServicesSystem, WindowBuildHandsTheAddressToXdgOpenAsOneArgument) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::EngineOptions o;
     o.headless = false;
-    o.dataDir = Headless::fresh();
+    o.dataDir = dataDir.path.string();
     {
         eng::Engine e(o);
         const std::string url = "https://example.test/a b;touch x'$(id)'";
