@@ -18,6 +18,8 @@ constexpr double kEps = 1e-6;
 
 int finish(eng::Engine& engine, bool save, int code) {
     if (save && !engine.store->saveAll()) code = code ? code : 1;
+    // A trace with lines missing is no record of the run (the line saying so went out at the time).
+    if (engine.trace.failed()) code = code ? code : 1;
     // The device may still be opening (a run quit at once); it must be settled before SDL shuts down.
     engine.audio->awaitDevice();
     return code;
@@ -73,6 +75,8 @@ int runHeadless(eng::Engine& engine, eng::Backend& backend, const eng::Script& s
             }
         }
         if (quit || engine.quitRequested()) return finish(engine, true, code);
+        // A test output that could not be written makes the rest of the run worthless.
+        if (code != 0 || engine.trace.failed()) return finish(engine, false, code ? code : 1);
     }
     return finish(engine, false, code);
 }

@@ -37,7 +37,7 @@ bool readFile(const std::string& path, std::string& out) {
 
 std::string knownScenes() {
     std::string out;
-    for (const auto& name : game::SceneNames()) out += (out.empty() ? "" : ", ") + name;
+    for (const auto& name : game::SceneNames(app::GameScenes())) out += (out.empty() ? "" : ", ") + name;
     return out;
 }
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     // Before the engine exists: an unknown scene must not leave a data dir or a save behind.
     if (!opts->scene.empty()) {
-        const auto& names = game::SceneNames();
+        const auto names = game::SceneNames(app::GameScenes());
         if (std::find(names.begin(), names.end(), opts->scene) == names.end()) {
             std::fprintf(stderr, "skelvane: unknown scene '%s' (known: %s)\n", opts->scene.c_str(), knownScenes().c_str());
             return 2;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
 
     eng::Engine engine(eo);
     std::unique_ptr<eng::Backend> backend =
-        opts->headless ? eng::makeHeadlessBackend() : eng::makeWindowBackend(engine, "skelvane");
+        opts->headless ? eng::makeHeadlessBackend() : eng::makeWindowBackend(engine, "Skelvane");
     if (!backend) {
         std::fprintf(stderr, "skelvane: cannot open a window (try --headless)\n");
         return 1;

@@ -1,5 +1,6 @@
 #pragma once
-// The scenes the game folders build, by name: the one place that knows every game folder.
+// Every scene of the game by name, the shell's own among them: the one place that knows every game
+// folder, and the one list of scene names.
 #include "shell/scene_registry.h"
 
 namespace app {

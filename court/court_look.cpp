@@ -1,11 +1,10 @@
 #include "court/court_look.h"
 
-#include <cmath>
-
 #include "court/ball.h"
 #include "court/court_state.h"
 #include "court/scoreboard.h"
 #include "shell/advertising.h"
+#include "shell/stored_settings.h"
 
 namespace court {
 
@@ -35,21 +34,18 @@ const CourtStyle& CourtStyleFor(int court) {
     return CourtStyles()[court];
 }
 
-int NextCourt(const eng::Value& stored, double round) {
-    // Range first, conversion second: a stored 1e300 must not reach the cast.
-    const double v = std::floor(eng::asNumber(stored, 0));
-    const bool valid = v >= 1 && v <= kCourtStyleCount;
-    const int court = valid ? static_cast<int>(v) : 0;
+int NextCourt(int storedCourt, double round) {
+    const bool valid = storedCourt >= 1 && storedCourt <= kCourtStyleCount;
     if (round == 1) {
         if (!valid) return 1;
-        return court >= kCourtStyleCount ? 1 : court + 1;
+        return storedCourt >= kCourtStyleCount ? 1 : storedCourt + 1;
     }
-    return valid ? court : 1;
+    return valid ? storedCourt : 1;
 }
 
 void RotateCourt(CourtState& s) {
     auto& box = s.scores();
-    s.Court = NextCourt(box.retrieve("Court"), s.game.Round);
+    s.Court = NextCourt(game::StoredWhole(box, "Court"), s.game.Round);
     box.store("Court", static_cast<double>(s.Court));
     box.save();
 }

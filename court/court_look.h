@@ -26,9 +26,10 @@ const std::array<CourtStyle, kCourtStyleCount + 1>& CourtStyles();
 // The style for a stored `Court`; anything outside 1..14 falls back to style 1.
 const CourtStyle& CourtStyleFor(int court);
 
-// The court style of the match: in the first game an absent or malformed value becomes 1 and any
-// other advances by one, 14 wrapping to 1; later games keep it. Fractions are dropped first.
-int NextCourt(const eng::Value& stored, double round);
+// The court style of the match from the stored one as the ranged reader gives it (0 for none): in
+// the first game none becomes 1 and any other advances by one, 14 wrapping to 1; later games keep
+// it, or 1 for none.
+int NextCourt(int storedCourt, double round);
 
 // Reads, advances (at `Round` 1), stores and saves `Court`; sets s.Court.
 void RotateCourt(CourtState& s);

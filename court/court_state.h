@@ -75,6 +75,9 @@ struct CourtState {
     std::shared_ptr<eng::Sprite> ScoreSeparator;
     // Which of the umpire's call sets speaks for the top side: 3 the computer, 2 a second player.
     int TopCallSet = 3;
+    // The top side is a second player: both sides' advantage reads alike on the scoreboard, and the
+    // count leaves `Won`, which only the single-player results screen reads, alone.
+    bool TopIsPlayer = false;
 
     // Ball and court bodies.
     std::vector<BodyObject> Barriers;

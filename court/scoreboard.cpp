@@ -96,11 +96,14 @@ void BuildScoreboard(CourtState& s) {
 
 void ShowPointCells(CourtState& s, int side, int score) {
     // The player's cells read outer then inner, the computer's inner then outer: both from the bottom.
+    // Against the computer the player's advantage reads "nil" "a"; a second player's reads "a" "nil",
+    // like player 2's.
     static const char* const kCells[4][2] = {{"0", "0"}, {"1", "5"}, {"3", "0"}, {"4", "0"}};
     std::string first, second;
     if (score == kAdvantageCells) {
-        first = side == 1 ? "nil" : "a";
-        second = side == 1 ? "a" : "nil";
+        const bool mirrored = side == 1 && !s.TopIsPlayer;
+        first = mirrored ? "nil" : "a";
+        second = mirrored ? "a" : "nil";
     } else {
         const int k = std::clamp(score, 0, 3);
         first = kCells[k][0];

@@ -281,22 +281,22 @@ bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
         side.TouchJoint.setTarget(e.x, e.y);
         break;
     }
-    case eng::TouchPhase::Ended: {
+    case eng::TouchPhase::Ended:
+    case eng::TouchPhase::Cancelled: {
+        // A touch the window takes away lets go of the player like a lift, but swings nothing.
         side.FingerPivot.remove();
         side.FingerPivot = {};
         side.RunDir = 0;
         SetSideSequence(side, "idle");
         side.TouchJoint.remove();
         side.TouchJoint = {};
-        if (t.releaseSwing) {
+        if (e.phase == eng::TouchPhase::Ended && t.releaseSwing) {
             HitBall(s, side, 1);
             side.LateHitWindow = true;
             s.after(t.lateHitWindow, [&side] { side.LateHitWindow = false; });
         }
         break;
     }
-    default:
-        break;
     }
     return true;
 }

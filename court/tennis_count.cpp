@@ -22,11 +22,11 @@ void call(CourtState& s, double ms, const eng::Sound& snd) {
 
 double& games(CourtState& s, int side) { return side == 1 ? s.game.PlayerOne : s.game.PlayerTwo; }
 
-// The side wins the game: counts, `Won` and the game or match call.
+// The side wins the game: counts, `Won` (against the computer) and the game or match call.
 void winGame(CourtState& s, int side) {
     s.GameDecided = true;
     games(s, side) += 1;
-    s.game.Won = side == 1;
+    if (!s.TopIsPlayer) s.game.Won = side == 1;
     const auto& bank = s.game.sounds;
     const int i = callIndex(s, side);
     call(s, 500, MatchWonBy(s, side) ? game::ListMember(bank.matchsound, i) : game::ListMember(bank.gamepsound, i));

@@ -17,6 +17,9 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace eng {
 
+// Keeps the ALSA library's own error lines off stderr; the game reports a missing device itself.
+void quietAlsaMessages();
+
 struct SoundData {
     std::string file;        // the name the game loaded it by
     std::string path;        // where it is on disk

@@ -26,6 +26,7 @@ int mixVolume(double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * MIX_M
 
 // The device as the game uses it; false, having said why, when there is none.
 bool openDevice() {
+    quietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "skelvane: no audio (%s); the game goes on silent\n", SDL_GetError());
         return false;

@@ -33,11 +33,31 @@ DesktopWindow::DesktopWindow(const std::string& title, std::string dataDir, cons
     windowed_ = saved.size.width > 0 ? fitWindowSize(saved.size, area.w, area.h) : firstWindowSize(area.w, area.h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (saved.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // SDL asks the compositor to leave its windows alone by default, which suits a fullscreen game
+    // but not a window among others on the desktop.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, saved.fullscreen ? "1" : "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_.width,
                                windowed_.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, kMinWindowSize.width, kMinWindowSize.height);
+    setMinimumSize();
     setIcon(iconPath);
+}
+
+SDL_Renderer* DesktopWindow::makeRenderer() {
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        std::fprintf(stderr, "skelvane: no accelerated renderer (%s); using the software one\n", SDL_GetError());
+        r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    // An OpenGL renderer makes the window anew, and what the window manager was told about the
+    // old one is gone: tell it again.
+    if (r) setMinimumSize();
+    return r;
+}
+
+void DesktopWindow::setMinimumSize() {
+    // SDL passes the minimum on only outside fullscreen.
+    SDL_SetWindowMinimumSize(window_, kMinWindowSize.width, kMinWindowSize.height);
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -69,6 +89,8 @@ void DesktopWindow::toggleFullscreen() {
     const bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         std::fprintf(stderr, "skelvane: cannot switch fullscreen %s (%s)\n", on ? "off" : "on", SDL_GetError());
+    else if (on)
+        setMinimumSize();  // a window opened fullscreen has not told the window manager yet
 }
 
 void DesktopWindow::setIcon(const std::string& iconPath) {

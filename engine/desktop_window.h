@@ -5,6 +5,7 @@
 
 #include "engine/window_settings.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
 
@@ -19,6 +20,9 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     SDL_Window* get() const { return window_; }
+    // The window's renderer (accelerated, else software; null when neither can be made), owned by
+    // the caller.
+    SDL_Renderer* makeRenderer();
     // The window's own events and keys; true when the event was the window's (the fullscreen keys).
     bool handle(const SDL_Event& e);
     // Minimised or hidden: there is nothing to draw.
@@ -26,6 +30,7 @@ public:
 
 private:
     void toggleFullscreen();
+    void setMinimumSize();
     void setIcon(const std::string& iconPath);
 
     SDL_Window* window_ = nullptr;

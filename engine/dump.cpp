@@ -56,6 +56,8 @@ nlohmann::ordered_json dumpTree(const DisplayObject& o) {
         if (o.effect.brightness != 0) j["brightness"] = jsonNumber(o.effect.brightness);
         if (o.effect.hue != 0) j["hue"] = jsonNumber(o.effect.hue);
     }
+    // What a touch or tap can reach: a button, a drag pad.
+    if (o.hasTouchListeners() || o.hasTapListeners()) j["touchable"] = true;
     if (!o.fields.empty()) {
         nlohmann::ordered_json f = nlohmann::ordered_json::object();
         for (const auto& [k, v] : o.fields) f[k] = jsonNumber(v);
@@ -72,6 +74,7 @@ nlohmann::ordered_json dumpTree(const DisplayObject& o) {
 bool writeDump(const DisplayObject& root, const std::string& path) {
     std::ofstream out(path);
     if (out) out << dumpTree(root).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    out.close();  // a full disk shows only when the last of the text goes out
     if (!out) {
         std::fprintf(stderr, "skelvane: cannot write the dump %s\n", path.c_str());
         return false;

@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -33,6 +36,27 @@ void accumulate(const SDL_Surface& tile, int ox, int oy, std::vector<unsigned>& 
             for (int c = 0; c < 4; ++c) sum[c] += (row[x] >> (8 * c)) & 0xFF;
         }
     }
+}
+
+// SDL's PNG writer does not look at what its writes return, so a full disk would pass for a
+// written file: the writes go through a stream of our own, checked once they are out.
+bool savePng(SDL_Surface* surface, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "skelvane: cannot write snapshot %s (%s)\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(f, SDL_FALSE);
+    const bool encoded = out && IMG_SavePNG_RW(surface, out, 0) == 0;
+    const std::string why = encoded ? "" : IMG_GetError();
+    if (out) SDL_RWclose(out);
+    const bool flushed = std::fflush(f) == 0 && !std::ferror(f);
+    const int err = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (encoded && flushed && closed) return true;
+    std::fprintf(stderr, "skelvane: cannot write snapshot %s (%s)\n", path.c_str(),
+                 !encoded ? why.c_str() : std::strerror(flushed ? errno : err));
+    return false;
 }
 
 }  // namespace
@@ -74,8 +98,7 @@ bool renderSnapshotPng(Engine& engine, const std::string& pngPath) {
             row[x] = p;
         }
     }
-    const bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "skelvane: cannot write snapshot %s (%s)\n", pngPath.c_str(), IMG_GetError());
+    const bool ok = savePng(surface, pngPath);
     SDL_FreeSurface(surface);
     return ok;
 }

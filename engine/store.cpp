@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,9 @@ nlohmann::json toJson(const std::map<std::string, Value>& data) {
 
 std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
 
+// Copy and process numbers have at most nine digits.
+constexpr long kLastCopyNumber = 999'999'999;
+
 // The number after prefix in a file name like "scores.json.damaged-12", when that is all it holds.
 std::optional<long> numberAfter(const std::string& name, const std::string& prefix) {
     if (name.rfind(prefix, 0) != 0) return std::nullopt;
@@ -51,23 +55,48 @@ std::optional<long> numberAfter(const std::string& name, const std::string& pref
 
 enum class ReadResult { Ok, Missing, Unreadable };
 
-// Reads a whole file; on Unreadable, errno says why.
-ReadResult readFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+// Reads a whole box file; on Unreadable, `why` says why. Only a regular file of at most
+// Store::kMaxFileBytes is read: a FIFO would hold start-up up for ever, and a link to a device
+// like /dev/zero never ends.
+ReadResult readFile(const std::string& path, std::string& out, std::string& why) {
+    // Opening a FIFO for reading waits for a writer unless told not to.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        why = std::strerror(errno);
+        return ReadResult::Unreadable;
+    }
+    const std::string tooLarge = "larger than " + std::to_string(Store::kMaxFileBytes >> 20) + " MiB";
+    struct stat st {};
+    why.clear();
+    if (::fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    else if (st.st_size > off_t(Store::kMaxFileBytes))
+        why = tooLarge;
+    if (!why.empty()) {
+        ::close(fd);
+        return ReadResult::Unreadable;
+    }
     out.clear();
     char buf[8192];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            const int err = errno;
+            why = std::strerror(errno);
             ::close(fd);
-            errno = err;
             return ReadResult::Unreadable;
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
+        // The size it said it had is not a promise (it grew meanwhile, or it is a kernel file).
+        if (out.size() > Store::kMaxFileBytes) {
+            why = tooLarge;
+            ::close(fd);
+            return ReadResult::Unreadable;
+        }
     }
     ::close(fd);
     return ReadResult::Ok;
@@ -85,26 +114,64 @@ std::vector<long> damagedCopies(const std::string& path) {
     return out;
 }
 
+std::string copyName(const std::string& path, long n) { return path + ".damaged-" + std::to_string(n); }
+
+// Removes all but the newest `keep` copies, noting each one removed.
+void keepNewest(const std::string& path, size_t keep, std::vector<std::string>& removed) {
+    const std::vector<long> copies = damagedCopies(path);
+    std::error_code ec;
+    for (size_t i = 0; i + keep < copies.size(); ++i) {
+        const std::string old = copyName(path, copies[i]);
+        if (fs::remove(old, ec)) removed.push_back(fileName(old));
+    }
+}
+
 // Moves a damaged file aside under a number above every earlier copy, so none is ever overwritten,
 // and keeps only the newest few. Returns the line's middle part ("moved it to ..."), or nothing
 // when the file could not be moved.
 std::optional<std::string> moveAside(const std::string& path, std::string& error) {
-    const std::vector<long> before = damagedCopies(path);
-    const long n = before.empty() ? 1 : before.back() + 1;
-    const std::string aside = path + ".damaged-" + std::to_string(n);
+    std::vector<long> copies = damagedCopies(path);
+    long n = copies.empty() ? 1 : copies.back() + 1;
+    std::vector<std::string> removed;
+    bool renumbered = false;
     std::error_code ec;
-    fs::rename(path, aside, ec);
+    if (n <= kLastCopyNumber) {
+        fs::rename(path, copyName(path, n), ec);
+    } else {
+        // The numbers have run out: the copies that stay are numbered again from 1, oldest first,
+        // so the new one is again the highest. The file waits under a name no copy has meanwhile.
+        const std::string parked = path + ".damaged-next";
+        fs::rename(path, parked, ec);
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
+        keepNewest(path, Store::kDamagedCopiesKept - 1, removed);
+        long next = 1;
+        for (long old : damagedCopies(path)) {
+            std::error_code ignored;
+            if (old != next && !fs::exists(copyName(path, next), ignored)) {
+                fs::rename(copyName(path, old), copyName(path, next), ignored);
+                renumbered = renumbered || !ignored;
+            }
+            ++next;
+        }
+        copies = damagedCopies(path);
+        n = copies.empty() ? 1 : copies.back() + 1;
+        if (n > kLastCopyNumber) {
+            fs::rename(parked, path, ec);
+            error = "no free number for a copy";
+            return std::nullopt;
+        }
+        fs::rename(parked, copyName(path, n), ec);
+    }
     if (ec) {
         error = ec.message();
         return std::nullopt;
     }
-    std::string said = "moved it to " + fileName(aside);
-    std::vector<std::string> removed;
-    const std::vector<long> after = damagedCopies(path);
-    for (size_t i = 0; i + Store::kDamagedCopiesKept < after.size(); ++i) {
-        const std::string old = path + ".damaged-" + std::to_string(after[i]);
-        if (fs::remove(old, ec)) removed.push_back(fileName(old));
-    }
+    std::string said = "moved it to " + fileName(copyName(path, n));
+    if (renumbered) said += " (the numbers ran out: the older copies are numbered from 1 again)";
+    keepNewest(path, Store::kDamagedCopiesKept, removed);
     if (!removed.empty()) {
         said += " (only the newest " + std::to_string(Store::kDamagedCopiesKept) + " damaged copies are kept; removed";
         for (const auto& r : removed) said += " " + r;
@@ -156,13 +223,13 @@ bool Box::loadText(const std::string& text) {
 
 void Box::load() {
     removeStaleTemporaries(path_);
-    std::string text;
-    const ReadResult r = readFile(path_, text);
+    std::string text, unreadable;
+    const ReadResult r = readFile(path_, text, unreadable);
     if (r == ReadResult::Missing) return;
     if (r == ReadResult::Unreadable) {
         // Not damaged: the player's data may be fine, so it is neither moved nor overwritten.
         std::fprintf(stderr, "skelvane: cannot read %s (%s); running on defaults and leaving the file as it is\n",
-                     path_.c_str(), std::strerror(errno));
+                     path_.c_str(), unreadable.c_str());
         readOnly_ = true;
         return;
     }
@@ -184,7 +251,7 @@ void Box::load() {
         return;
     }
     std::string backup;
-    const bool restored = readFile(path_ + ".bak", backup) == ReadResult::Ok && loadText(backup);
+    const bool restored = readFile(path_ + ".bak", backup, error) == ReadResult::Ok && loadText(backup);
     std::fprintf(stderr, "skelvane: %s is %s; %s and started %s\n", path_.c_str(), why.c_str(), moved->c_str(),
                  restored ? ("from the backup " + fileName(path_ + ".bak")).c_str()
                           : "with an empty box (no usable backup)");
@@ -259,7 +326,9 @@ Box& Store::box(const std::string& name) {
 
 bool Store::saveAll() {
     bool ok = true;
-    for (auto& [name, b] : boxes_) ok = b->save() && ok;
+    // A box whose file could not be read is left alone on purpose, as start-up said.
+    for (auto& [name, b] : boxes_)
+        if (!b->readOnly()) ok = b->save() && ok;
     return flush() && ok;
 }
 

@@ -3,7 +3,8 @@
 // A save is traced and queued at once, then written on the store's writer thread by the crash-safe
 // protocol (temporary file, fsync, rename, directory fsync); the state it replaces is kept as
 // <box>.json.bak. A damaged file is moved aside (the newest few copies are kept) and the box starts
-// from its backup, else empty; a file that cannot be read is left alone and never written.
+// from its backup, else empty; a file that cannot be read (permissions, not a regular file, too
+// large) is left alone and never written.
 #include <chrono>
 #include <map>
 #include <memory>
@@ -56,7 +57,7 @@ public:
     Store& operator=(const Store&) = delete;
 
     Box& box(const std::string& name);  // opened (loaded) on first use
-    bool saveAll();                      // saves every open box and waits for the writes
+    bool saveAll();                      // saves every open box (not those left alone) and waits
     // Waits until every save so far is on disk; false when one could not be written since the
     // last flush. The engine calls it at scene changes and the run loops at exit.
     bool flush();
@@ -67,6 +68,8 @@ public:
     static std::string defaultDataDir();
 
     static constexpr int kDamagedCopiesKept = 3;
+    // A box holds a few kilobytes; a file much larger is no box and is not read (nor moved).
+    static constexpr std::size_t kMaxFileBytes = std::size_t(4) << 20;
 
 private:
     std::string dir_;

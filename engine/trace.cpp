@@ -1,8 +1,10 @@
 // JSON-lines trace of observable events.
 #include "engine/trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -27,6 +29,8 @@ Trace::~Trace() {
 bool Trace::open(const std::string& path) {
     if (file_) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "w");
+    path_ = path;
+    failed_ = false;
     return file_ != nullptr;
 }
 
@@ -50,7 +54,11 @@ void Trace::emitJson(const std::string& kind, const nlohmann::json& fields) {
         const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         std::fputs(text.c_str(), file_);
         std::fputc('\n', file_);
-        std::fflush(file_);  // a crash still leaves every event before it on disk
+        // A crash still leaves every event before it on disk.
+        if ((std::fflush(file_) != 0 || std::ferror(file_)) && !failed_) {
+            failed_ = true;
+            std::fprintf(stderr, "skelvane: cannot write the trace file %s (%s)\n", path_.c_str(), std::strerror(errno));
+        }
     }
     if (observer) observer(nlohmann::json(line));
 }

@@ -57,6 +57,9 @@ public:
     Trace() = default;
     ~Trace();
     bool open(const std::string& path);  // false when the file cannot be written
+    // True once a line could not be written (the disk is full, the file is gone): the trace is
+    // incomplete. The first failure is reported on stderr.
+    bool failed() const { return failed_; }
     void setClock(std::function<double()> now) { now_ = std::move(now); }
     bool enabled() const { return file_ != nullptr || observer; }
     // Writes {"t":..,"ev":kind, ...fields}.
@@ -67,6 +70,8 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    std::string path_;
+    bool failed_ = false;
     std::function<double()> now_;
 };
 

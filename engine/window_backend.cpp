@@ -45,11 +45,7 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         window_ = std::make_unique<DesktopWindow>(title, engine.store->dataDir(), engine.assetPath(kIconFile));
-        sdl_ = SDL_CreateRenderer(window_->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!sdl_) {
-            std::fprintf(stderr, "skelvane: no accelerated renderer (%s); using the software one\n", SDL_GetError());
-            sdl_ = SDL_CreateRenderer(window_->get(), -1, SDL_RENDERER_SOFTWARE);
-        }
+        sdl_ = window_->makeRenderer();
         if (!sdl_) {
             window_.reset();
             throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());

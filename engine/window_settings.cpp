@@ -17,8 +17,14 @@ constexpr const char* kBox = "window";
 }  // namespace
 
 WindowSize firstWindowSize(int usableWidth, int usableHeight) {
-    const int h = static_cast<int>(std::lround(usableHeight * kShareOfHeight));
-    return fitWindowSize({static_cast<int>(std::lround(h * 2.0 / 3.0)), h}, usableWidth, usableHeight);
+    int h = static_cast<int>(std::lround(usableHeight * kShareOfHeight));
+    int w = static_cast<int>(std::lround(h * 2.0 / 3.0));
+    // A screen too narrow for that width: the width is the limit, and the height follows it.
+    if (w > usableWidth && usableWidth > 0) {
+        w = usableWidth;
+        h = static_cast<int>(std::lround(w * 1.5));
+    }
+    return fitWindowSize({w, h}, usableWidth, usableHeight);
 }
 
 WindowSize fitWindowSize(WindowSize wanted, int usableWidth, int usableHeight) {

@@ -13,7 +13,8 @@ struct WindowSize {
 // Small enough for any screen, large enough that the smallest text stays readable.
 constexpr WindowSize kMinWindowSize{240, 360};
 
-// A portrait 2:3 window about 85 % of the usable height, never larger than the usable area.
+// A portrait 2:3 window about 85 % of the usable height (or as wide as the usable width, on a screen
+// too narrow for that), never larger than the usable area.
 WindowSize firstWindowSize(int usableWidth, int usableHeight);
 // A size kept between kMinWindowSize and the usable area (the usable area wins when it is smaller).
 WindowSize fitWindowSize(WindowSize wanted, int usableWidth, int usableHeight);

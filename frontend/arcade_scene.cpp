@@ -1,5 +1,6 @@
 #include "frontend/arcade_scene.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/engine.h"
@@ -8,6 +9,7 @@
 #include "frontend/ladder_layout.h"
 #include "frontend/menu_music.h"
 #include "frontend/mode_screen_button.h"
+#include "frontend/mode_screen_settings.h"
 #include "frontend/turning_rays.h"
 #include "shell/back_key.h"
 #include "shell/button.h"
@@ -17,6 +19,7 @@
 #include "shell/progress_records.h"
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace frontend {
@@ -33,8 +36,9 @@ public:
 
     std::shared_ptr<eng::Group> create() override {
         eng::Box& box = game_.scores();
-        soundOn_ = eng::asBool(box.retrieve("SoundOn"));
-        code_ = game::LanguageCode(eng::asNumber(box.retrieve("Language")));
+        const ModeScreenSettings settings = ReadModeScreenSettings(box);
+        soundOn_ = settings.SoundOn;
+        code_ = settings.LanguageCode;
         StartMenuMusic(game_, false);
 
         // Entered from the menu the record is gone, so a ladder starts; a damaged one starts afresh too.
@@ -43,7 +47,7 @@ public:
         const int level = ladder_.level;
         const bool complete = level == kLadderComplete;
         const int boss = ladder_.players[kLadderSize - 1];
-        const int player = static_cast<int>(eng::asNumber(box.retrieve("CharacterPlay")));
+        const int player = std::max(1, game::StoredWhole(box, "CharacterPlay"));  // none: the first one
 
         root_ = eng::newGroup();
         auto background = eng::newRect(root_.get(), 160, 240, 1000, 1000);
@@ -140,7 +144,7 @@ private:
         scope.add(game_.engine.tweens.to(play_, fade));
     }
 
-    int storedLevel() const { return static_cast<int>(eng::asNumber(game_.scores().retrieve("Arcade"))); }
+    int storedLevel() const { return game::StoredWhole(game_.scores(), "Arcade"); }
 
     void leave(const std::string& scene) {
         if (leaving_) return;  // one scene change, whatever else is pressed meanwhile

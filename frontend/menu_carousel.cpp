@@ -189,7 +189,6 @@ void OnSwipeTouch(MenuState& m, const eng::TouchEvent& e) {
             c.markX = c.SwipeArea->x;
             c.swipeSpeed = 0;
             c.lastTouchX = e.x;
-            c.lastMoveTime = e.time;
             eng::TweenParams ring;
             ring.xScale = ring.yScale = 0.8;
             ring.time = 100;
@@ -207,10 +206,9 @@ void OnSwipeTouch(MenuState& m, const eng::TouchEvent& e) {
             if (!c.swipeAllowed || !c.dragging) return;
             c.SwipeArea->x = c.markX + (e.x - e.xStart);
             c.SlotStrip->x = c.SwipeArea->x - kAreaOffset;
-            // Points per frame: a mouse may report several moves in one frame, and they add up.
-            c.swipeSpeed = (e.time == c.lastMoveTime ? c.swipeSpeed : 0) + e.x - c.lastTouchX;
+            // The last move alone sets the speed, however many a frame brings.
+            c.swipeSpeed = e.x - c.lastTouchX;
             c.lastTouchX = e.x;
-            c.lastMoveTime = e.time;
             return;
         case eng::TouchPhase::Ended:
         case eng::TouchPhase::Cancelled:

@@ -35,7 +35,6 @@ struct CarouselState {
 
     int selectedSlot = 0, previousSlot = 0;
     double swipeSpeed = 0, lastTouchX = 0, markX = 0;
-    double lastMoveTime = -1;  // clock time of the last drag event
     bool gliding = false, swipeAllowed = true, dragging = false;
     eng::Handle RingShrink;
     eng::Handle snap;  // the 200 ms move onto the nearest slot

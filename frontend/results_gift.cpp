@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frontend/results_parts.h"
+#include "shell/stored_settings.h"
 
 namespace frontend {
 
@@ -84,12 +85,13 @@ bool onGiftTap(ResultsState& s) {
 }  // namespace
 
 void SetUpGift(ResultsState& s) {
-    const eng::Value startPres = s.scores().retrieve("StartPres");
-    if (!eng::isNumber(startPres)) {
+    if (!eng::isNumber(s.scores().retrieve("StartPres"))) {
         s.GiftRemaining = 0;
         s.GiftAmount = 200;  // the first gift ever
     } else {
-        const double since = static_cast<double>(s.engine.wallClockSeconds()) - eng::asNumber(startPres);
+        // A damaged time reads as 0, long ago: the gift is ready.
+        const double since =
+            static_cast<double>(s.engine.wallClockSeconds()) - game::StoredInRange(s.scores(), "StartPres");
         // A clock set back before the last gift waits at most one full period, not longer.
         const double remaining = kGiftPeriodSeconds - since;
         s.GiftRemaining = remaining > kGiftPeriodSeconds ? kGiftPeriodSeconds

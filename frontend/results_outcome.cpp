@@ -1,7 +1,5 @@
 #include "frontend/results_outcome.h"
 
-#include <cmath>
-
 namespace frontend {
 
 ResultsOutcome ClassifyOutcome(double playerOne, double playerTwo, int gamesToWin, const std::string& gameType,
@@ -24,13 +22,7 @@ int CoinTally(bool wonGame, int gameScore, const ResultsOutcome& outcome, int ga
     return tally;
 }
 
-int DifficultyMultiplier(double difficulty) { return difficulty == 3 ? 2 : 1; }
-
-int PointsScored(double stored) {
-    // A game is rarely longer than a few dozen points; anything beyond is a damaged store.
-    if (!std::isfinite(stored) || stored < 0 || stored > 999 || stored != std::floor(stored)) return 0;
-    return static_cast<int>(stored);
-}
+int DifficultyMultiplier(int difficulty) { return difficulty - 1; }
 
 double CountUpDelayMs(int award) { return award > 150 ? 10 : 50; }
 

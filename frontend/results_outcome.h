@@ -22,12 +22,8 @@ ResultsOutcome ClassifyOutcome(double playerOne, double playerTwo, int gamesToWi
 // bonus (200 for a champion, 10 per game to win for any other won match).
 int CoinTally(bool wonGame, int gameScore, const ResultsOutcome& outcome, int gamesToWin);
 
-// Difficulty 3 doubles the tally; any other stored value counts as the default 2 (× 1), so a
-// damaged setting can never take coins away.
-int DifficultyMultiplier(double difficulty);
-
-// GameScore as a count of points: a damaged value (negative, fractional, absurd) gives 0.
-int PointsScored(double storedGameScore);
+// The stored difficulty less one: 2 keeps the tally, 3 doubles it and 1 pays nothing.
+int DifficultyMultiplier(int difficulty);
 
 // The count-up's spacing: 50 ms a coin, 10 ms above 150 coins.
 double CountUpDelayMs(int award);

@@ -10,6 +10,7 @@
 #include "shell/advertising.h"
 #include "shell/games_to_win.h"
 #include "shell/roster.h"
+#include "shell/stored_settings.h"
 #include "shell/voices.h"
 
 namespace frontend {
@@ -23,11 +24,7 @@ void ResultsState::playEffect(const eng::Sound& sound, int channel, int loops) {
     game::PlayEffect(game, SoundOn, sound, channel, loops);
 }
 
-int ResultsState::storedCoins() {
-    // A damaged balance reads as none; an absurd one is held where an int still counts it.
-    const double c = eng::asNumber(scores().retrieve("Coins"));
-    return std::isfinite(c) && c > 0 ? static_cast<int>(std::min(std::floor(c), 1e9)) : 0;
-}
+int ResultsState::storedCoins() { return game::StoredWhole(scores(), "Coins"); }
 
 void ResultsState::setCoins(int coins) {
     scores().store("Coins", static_cast<double>(coins));
@@ -38,9 +35,9 @@ std::string Tr(ResultsState& s, const std::string& tag) { return game::GetTransl
 
 namespace {
 
-int storedCharacter(const eng::Value& v, int fallback) {
-    const double d = eng::asNumber(v);
-    return d >= 1 && d <= game::kCharacterCount && d == std::floor(d) ? static_cast<int>(d) : fallback;
+int storedCharacter(const eng::Box& box, const std::string& key, int fallback) {
+    const int n = game::StoredWhole(box, key);
+    return n > 0 ? n : fallback;
 }
 
 void readSettings(ResultsState& s) {
@@ -48,16 +45,15 @@ void readSettings(ResultsState& s) {
     s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
     s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
     s.ShowAds = eng::asBool(box.retrieve("ShowAds"));
-    s.Difficulty = eng::asNumber(box.retrieve("Difficulty"), 2);
+    s.Difficulty = game::StoredWhole(box, "Difficulty");
     s.GamesToWin = game::GamesToWin(box);
-    s.CharacterPlay = storedCharacter(box.retrieve("CharacterPlay"), 1);
-    s.opCharacter = storedCharacter(box.retrieve("opCharacter"), 2);
-    s.LanguageCode = game::LanguageCode(eng::asNumber(box.retrieve("Language"), 1));
-    const double court = eng::asNumber(box.retrieve("Court"), 1);
-    s.Court = court >= 1 && court <= 99 ? static_cast<int>(court) : 1;  // the style table falls back to 1
-    s.GameScore = PointsScored(eng::asNumber(box.retrieve("GameScore")));
+    s.CharacterPlay = storedCharacter(box, "CharacterPlay", 1);
+    s.opCharacter = storedCharacter(box, "opCharacter", 2);
+    s.LanguageCode = game::LanguageCode(game::StoredWhole(box, "Language"));
+    s.Court = game::StoredWhole(box, "Court");  // none yet: the style table falls back to the first
+    s.GameScore = game::StoredWhole(box, "GameScore");
     s.GameType = eng::asText(box.retrieve("GameType"));
-    s.Tournament = eng::asNumber(box.retrieve("Tournament"));
+    s.Tournament = game::StoredInRange(box, "Tournament");
     s.outcome = ClassifyOutcome(s.game.PlayerOne, s.game.PlayerTwo, s.GamesToWin, s.GameType, s.Tournament);
 }
 
@@ -69,7 +65,7 @@ void creditAward(ResultsState& s) {
 
 void countMatchWon(ResultsState& s) {
     auto& box = s.scores();
-    const double won = std::max(0.0, eng::asNumber(box.retrieve("MatchesWon"))) + 1;
+    const double won = game::StoredInRange(box, "MatchesWon") + 1;
     box.store("MatchesWon", won);
     box.save();
     UnlockAchievementIfConnected(s, game::settings::AchMatchWon);

@@ -38,7 +38,7 @@ struct ResultsState {
 
     // Read at build.
     bool SoundOn = false, MusicOn = false, ShowAds = false;
-    double Difficulty = 2;
+    int Difficulty = 2;
     int GamesToWin = 2;
     int CharacterPlay = 1, opCharacter = 2;
     std::string LanguageCode;

@@ -10,6 +10,7 @@
 #include "frontend/champion_view.h"
 #include "frontend/menu_music.h"
 #include "frontend/mode_screen_button.h"
+#include "frontend/mode_screen_settings.h"
 #include "frontend/turning_rays.h"
 #include "shell/back_key.h"
 #include "shell/button.h"
@@ -34,7 +35,7 @@ public:
         const auto columns = NewColumnGroups(bracket_.get());
 
         eng::Box& box = game_.scores();
-        code_ = game::LanguageCode(eng::asNumber(box.retrieve("Language")));
+        code_ = ReadModeScreenSettings(box).LanguageCode;
         StartMenuMusic(game_, false);
 
         // A damaged record is drawn afresh, like an absent one.

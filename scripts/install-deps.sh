@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages skelvane uses, as root or through sudo; does nothing when they are
 # all there. What to install is the first argument:
 #   play  building the game and generating its assets, then playing (scripts/play.sh)
-#   test  play, plus GoogleTest and Google Benchmark (scripts/test.sh; the default)
+#   test  play, plus GoogleTest, Google Benchmark and appstreamcli (scripts/test.sh; the default)
 #   ci    test, plus clang for the sanitizer pass (.ci/run)
 # On another system install the equivalents yourself and set SKELVANE_SKIP_DEPS=1 to skip this.
 set -eu
@@ -17,7 +17,7 @@ libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
 libbox2d-dev nlohmann-json3-dev libfontconfig-dev
 fonts-dejavu-core fonts-droid-fallback
 libcairo2-dev libpango1.0-dev zlib1g-dev espeak-ng lame"
-TEST="$PLAY libgtest-dev libbenchmark-dev"
+TEST="$PLAY libgtest-dev libbenchmark-dev appstream"
 CI="$TEST clang libclang-rt-14-dev"
 
 case "${1:-test}" in

@@ -1,7 +1,6 @@
 #include "shell/mode_start.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "shell/roster.h"
 #include "shell/stored_settings.h"
@@ -48,8 +47,8 @@ std::string StartTwoPlayerRematch(Game& game) {
 
 std::string StartFirstPractice(Game& game) {
     auto& box = game.scores();
-    const double chosen = eng::asNumber(box.retrieve("Character"));
-    box.store("CharacterPlay", chosen >= 1 && chosen <= kCharacterCount ? std::floor(chosen) : 1.0);
+    const int chosen = StoredWhole(box, "Character");  // 0, the random character, plays 1 here
+    box.store("CharacterPlay", static_cast<double>(chosen >= 1 ? chosen : 1));
     box.save();
     ChooseOpponent(game);
     ResetMatch(game);
@@ -108,8 +107,8 @@ std::string ReplayLostMatch(Game& game) {
     if (type == "Tournament") {
         box.store("Tournament", box.retrieve("CurTournament"));
         box.save();
-    } else if (type == "Arcade" && eng::isNumber(box.retrieve("Arcade"))) {
-        box.store("Arcade", eng::asNumber(box.retrieve("Arcade")) - 1);
+    } else if (const int level = StoredExactWhole(box, "Arcade"); type == "Arcade" && level > 0) {
+        box.store("Arcade", static_cast<double>(level - 1));
         box.save();
     }
     return CourtScene(game, "game");

@@ -2,7 +2,6 @@
 #include "shell/progress_records.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include "shell/roster.h"
@@ -44,8 +43,8 @@ std::vector<int> readList(const eng::Value& v, int size) {
 
 // A stored whole number from..to, else 0.
 int storedWhole(const eng::Box& box, const char* key, int from, int to) {
-    const double v = eng::asNumber(box.retrieve(key), 0);
-    return v >= from && v <= to && v == std::floor(v) ? static_cast<int>(v) : 0;
+    const int v = StoredExactWhole(box, key);
+    return v >= from && v <= to ? v : 0;
 }
 
 // Takes one entry of pool uniformly at random and removes it.

@@ -1,34 +1,12 @@
 #include "shell/scene_registry.h"
 
-#include <map>
-
 #include "engine/engine.h"
-#include "shell/loader_scene.h"
-#include "shell/more_scene.h"
 
 namespace game {
 
-namespace {
-
-SceneFactory placeholder(const std::string& name) {
-    return [name](Game& g) { return makePlaceholderScene(g, name); };
-}
-
-SceneTable withShellScenes(const SceneTable& scenes) {
-    SceneTable f;
-    for (const auto& name : SceneNames()) f[name] = placeholder(name);
-    f["loader"] = [](Game& g) { return makeLoaderScene(g); };
-    f["more"] = [](Game& g) { return makeMoreScene(g); };
-    for (const auto& [name, factory] : scenes) f[name] = factory;
-    return f;
-}
-
-}  // namespace
-
-const std::vector<std::string>& SceneNames() {
-    static const std::vector<std::string> names{
-        "loader", "menu",      "game",   "gamex",     "continue",     "arcade",        "tournament",
-        "startnewt", "game2", "game2x", "continue2", "gametutorial", "gametutorialx", "more"};
+std::vector<std::string> SceneNames(const SceneTable& scenes) {
+    std::vector<std::string> names;
+    for (const auto& s : scenes) names.push_back(s.name);
     return names;
 }
 
@@ -47,8 +25,8 @@ void EnterScene(Game& game, eng::Scope& scope, const std::string& name, eng::Tra
 }
 
 void RegisterScenes(Game& game, const SceneTable& scenes) {
-    for (const auto& entry : withShellScenes(scenes))
-        game.engine.scenes->registerScene(entry.first, [&game, factory = entry.second] { return factory(game); });
+    for (const auto& s : scenes)
+        game.engine.scenes->registerScene(s.name, [&game, factory = s.factory] { return factory(game); });
 }
 
 }  // namespace game

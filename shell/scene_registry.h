@@ -1,9 +1,7 @@
 #pragma once
-// Every scene of the game by name. The shell knows only its own scenes; the game's scenes come in
-// as a table from the application, and every name without a factory gets a placeholder that says
-// what it is.
+// Every scene of the game by name. The application hands the shell one table of them, its own
+// scenes among them; that table is the one list of names there is.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,14 +12,17 @@
 namespace game {
 
 using SceneFactory = std::function<std::unique_ptr<eng::Scene>(Game&)>;
-// Scene name -> factory, for the scenes the game folders build.
-using SceneTable = std::map<std::string, SceneFactory>;
+struct NamedScene {
+    std::string name;
+    SceneFactory factory;
+};
+// The scenes in the order the game meets them, the splash first.
+using SceneTable = std::vector<NamedScene>;
 
-// The 14 names, in the order of the scene table.
-const std::vector<std::string>& SceneNames();
+// The table's names, in its order.
+std::vector<std::string> SceneNames(const SceneTable& scenes);
 
-// Registers every name with the engine's scene manager: the shell's own scenes, then the table's
-// factories, and a placeholder for any name still without one.
+// Registers every scene of the table with the engine's scene manager.
 void RegisterScenes(Game& game, const SceneTable& scenes);
 
 // Enters name as soon as the scene manager takes a request: a request made while a cross-fade is
@@ -29,8 +30,5 @@ void RegisterScenes(Game& game, const SceneTable& scenes);
 // to scope, so it dies with the scene that asked.
 void EnterScene(Game& game, eng::Scope& scope, const std::string& name,
                 eng::Transition transition = eng::Transition::CrossFade);
-
-// A plain scene that shows its own name: stands in for screens not built yet.
-std::unique_ptr<eng::Scene> makePlaceholderScene(Game& game, const std::string& name);
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "shell/startup.h"
 
-#include <cstdio>
-
 #include "engine/services.h"
 #include "shell/advertising.h"
 #include "shell/back_key.h"
@@ -44,11 +42,7 @@ void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const st
     engine.scenes->setView(game.rootGroup);
     RegisterScenes(game, scenes);
 
-    std::string first = firstScene;
-    if (!engine.scenes->has(first)) {
-        std::fprintf(stderr, "skelvane: no scene named \"%s\"; starting with \"loader\"\n", first.c_str());
-        first = "loader";
-    }
+    const std::string& first = firstScene;
     // Entered directly, a mode starts as the menu's mode button would start it, from a menu that
     // has chosen the player's character when it was built.
     const bool single = first == "game" || first == "gamex";

@@ -47,9 +47,7 @@ const Range* rangeOf(const std::string& key) {
     return nullptr;
 }
 
-}  // namespace
-
-double StoredInRange(const eng::Box& box, const std::string& key) {
+double storedInRange(const eng::Box& box, const std::string& key, bool fractionIsDamage) {
     const Range* r = rangeOf(key);
     if (!r) {
         std::fprintf(stderr, "skelvane: no range for the stored key '%s'\n", key.c_str());
@@ -59,15 +57,25 @@ double StoredInRange(const eng::Box& box, const std::string& key) {
     if (!eng::isNumber(v)) return r->fallback;
     double d = std::get<double>(v);
     if (!std::isfinite(d)) return r->fallback;
-    if (r->whole) d = std::floor(d);
+    if (r->whole) {
+        if (fractionIsDamage && d != std::floor(d)) return r->fallback;
+        d = std::floor(d);
+    }
     return d >= r->lo && d <= r->hi ? d : r->fallback;
 }
 
-int StoredWhole(const eng::Box& box, const std::string& key) {
+int toInt(double d) {
     // Only a clock time (StartPres) can exceed an int; it is read as a double where it is used.
-    const double d = StoredInRange(box, key);
     return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() ? static_cast<int>(d) : 0;
 }
+
+}  // namespace
+
+double StoredInRange(const eng::Box& box, const std::string& key) { return storedInRange(box, key, false); }
+
+int StoredWhole(const eng::Box& box, const std::string& key) { return toInt(storedInRange(box, key, false)); }
+
+int StoredExactWhole(const eng::Box& box, const std::string& key) { return toInt(storedInRange(box, key, true)); }
 
 std::string StoredControlType(const eng::Box& box) { return eng::asText(box.retrieve("ControlType")) == "x" ? "x" : ""; }
 

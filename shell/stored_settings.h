@@ -14,6 +14,9 @@ namespace game {
 // "none"). A key without a range is a programming error and reads as 0.
 double StoredInRange(const eng::Box& box, const std::string& key);
 int StoredWhole(const eng::Box& box, const std::string& key);
+// As StoredWhole, but a stored fraction reads as the fallback too: the progress records hold whole
+// numbers only, so a fraction there is damage, not a value to round.
+int StoredExactWhole(const eng::Box& box, const std::string& key);
 
 // "" (the release swing) or "x" (the contact hit); anything else reads as "", so the stored value
 // can only ever name a match scene that exists.

@@ -127,7 +127,10 @@ void SetUpTutAttempt(PracticeState& s, int bubble) {
     FadeInBubble(s, bubble);
     trace(s, "setup");
     if (s.TutStep == 9) return;
-    s.playEffect(s.game.sounds.upSound, 11);
+    if (s.SoundOn) {
+        s.engine.audio->stop(11);
+        s.playEffect(s.game.sounds.upSound, 11);
+    }
     eng::TweenParams grow;
     grow.xScale = grow.yScale = 1;
     grow.time = 500;

@@ -1,5 +1,7 @@
 #include "tutorial/practice_opponent.h"
 
+#include <algorithm>
+
 #include "court/aimed_return.h"
 #include "court/top_sprites.h"
 
@@ -8,6 +10,13 @@ namespace tutorial {
 namespace {
 
 constexpr double kSideStep = 2 * 4;  // twice the computer's fixed speed of 4
+constexpr double kBackmost = 40;     // the deepest the computer ever stands
+
+// A step back, never past the back line: the glide to the start spot writes y too, and its first
+// frames lie less than a step in front of it.
+void walkBack(eng::DisplayObject& opp) {
+    if (opp.y > kBackmost) opp.y = std::max(kBackmost, opp.y - 1);
+}
 
 }  // namespace
 
@@ -39,9 +48,9 @@ void PracticeOpponentFrame(PracticeState& s) {
             opp.x += kSideStep;
         }
         // It never advances toward the net: it holds its depth while a ball comes from below.
-        if (!(opp.y < by && opp.y < 176) && opp.y > 40) opp.y -= 1;
-    } else if (opp.y > 40) {
-        opp.y -= 1;
+        if (!(opp.y < by && opp.y < 176)) walkBack(opp);
+    } else {
+        walkBack(opp);
     }
 }
 

@@ -20,7 +20,10 @@ court::SideTuning PracticeSideTuning(bool releaseSwing) {
     t.alwaysCharacterVoice = !releaseSwing;
     t.softShotArmsReturn = releaseSwing;
     t.rallyStep = 10;
-    if (!releaseSwing) t.shotSpeed = 500;  // set per attempt by the course
+    if (!releaseSwing) {
+        t.shotSpeed = 500;  // set per attempt by the course
+        t.sparkTime = 400;  // both sides' spark, as in the two-player contact hit
+    }
     return t;
 }
 

@@ -135,7 +135,7 @@ private:
         game::ButtonOptions o;
         o.halfWidth = 100;
         o.halfHeight = 30;
-        o.clickChannel = 2;
+        o.clickChannel = 0;  // leave() clicks, once the count-up and fireworks channels are quiet
         scope.add(game::AttachButton(game_, b, o, std::move(action)));
         return b;
     }
@@ -164,6 +164,7 @@ private:
         // Nothing of the celebration may start over the next scene.
         fireworksStart_.cancel();
         game::StopFireworks(game_, fireworkTimers_);
+        game::PlayEffect(game_, soundOn_, game_.sounds.buttonSound, 2);
 
         std::string next;
         if (!over_) {

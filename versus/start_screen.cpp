@@ -47,6 +47,7 @@ void startReleased(VersusState& s) {
 }
 
 bool onStartTouch(VersusState& s, const eng::TouchEvent& e) {
+    // Like every listener of the scene it passes the touch on to what lies beneath.
     if (s.tapped) return false;
     auto& input = s.engine.input;
     auto& button = *s.StartButton;
@@ -54,7 +55,7 @@ bool onStartTouch(VersusState& s, const eng::TouchEvent& e) {
     case eng::TouchPhase::Began:
         button.xScale = button.yScale = kPressedScale;
         input.setFocus(s.StartButton, e.id);
-        return true;
+        break;
     case eng::TouchPhase::Moved:
         if (insideStartButton(s, e.x, e.y)) {
             button.xScale = button.yScale = kPressedScale;
@@ -63,17 +64,18 @@ bool onStartTouch(VersusState& s, const eng::TouchEvent& e) {
             button.xScale = button.yScale = kRestScale;
             input.clearFocus(e.id);
         }
-        return true;
+        break;
     case eng::TouchPhase::Ended:
         input.clearFocus(e.id);
         if (insideStartButton(s, e.x, e.y)) startReleased(s);
         else button.xScale = button.yScale = kRestScale;
-        return true;
+        break;
     default:
         input.clearFocus(e.id);
         button.xScale = button.yScale = kRestScale;
-        return true;
+        break;
     }
+    return false;
 }
 
 void listenToCharacter(VersusState& s, int side);
@@ -123,6 +125,8 @@ void ListenToStartScreen(VersusState& s) {
     listenToCharacter(s, 1);
     listenToCharacter(s, 2);
 }
+
+bool WaitingForStart(const VersusState& s) { return !s.tapped && !s.startListeners.empty(); }
 
 void HideStartScreen(VersusState& s) {
     s.StartButton->alpha = 0;

@@ -11,6 +11,8 @@ void BuildStartScreen(VersusState& s);
 void ListenToStartScreen(VersusState& s);
 // Later games: built but never seen.
 void HideStartScreen(VersusState& s);
+// The first game's start button has not been released yet.
+bool WaitingForStart(const VersusState& s);
 
 // The lowest unlocked character above current, or 1 when there is none.
 int NextUnlockedCharacter(const eng::Box& scores, int current);

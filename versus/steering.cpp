@@ -1,6 +1,7 @@
 #include "versus/steering.h"
 
 #include "court/side.h"
+#include "versus/start_screen.h"
 #include "versus/versus_court.h"
 
 namespace versus {
@@ -19,16 +20,27 @@ int ownerOf(const VersusState& s, int touch) {
 void routeTouch(VersusState& s, const eng::TouchEvent& e) {
     if (e.phase == eng::TouchPhase::Began) {
         const int side = HalfAt(e.y);
-        // A finger that comes down while play is off steers nothing, and a second finger in a
-        // half that is already steered is ignored.
-        if (!s.PlayEnabled || s.ended || s.SteeringTouch[side] != 0 || ownerOf(s, e.id) != 0) return;
+        // A second finger in a half that is already steered is ignored. So is a finger on the start
+        // screen: the start button takes the focus of its touches, and its lift never comes here.
+        if (s.ended || WaitingForStart(s) || s.SteeringTouch[side] != 0 || ownerOf(s, e.id) != 0) return;
         s.SteeringTouch[side] = e.id;
+        // A finger that comes down while play is off is still this half's; its drag starts once play is on.
+        s.SteeringUnstarted[side] = !s.PlayEnabled;
         court::OnCourtTouch(s, SideOf(s, side), e);
         return;
     }
     const int side = ownerOf(s, e.id);
     if (side == 0) return;
-    if (e.phase == eng::TouchPhase::Ended || e.phase == eng::TouchPhase::Cancelled) s.SteeringTouch[side] = 0;
+    if (e.phase == eng::TouchPhase::Moved && s.SteeringUnstarted[side] && s.PlayEnabled && !s.ended) {
+        s.SteeringUnstarted[side] = false;
+        eng::TouchEvent began = e;
+        began.phase = eng::TouchPhase::Began;
+        court::OnCourtTouch(s, SideOf(s, side), began);
+    }
+    if (e.phase == eng::TouchPhase::Ended || e.phase == eng::TouchPhase::Cancelled) {
+        s.SteeringTouch[side] = 0;
+        s.SteeringUnstarted[side] = false;
+    }
     court::OnCourtTouch(s, SideOf(s, side), e);
 }
 

@@ -27,6 +27,7 @@ namespace {
 void readVersusSettings(VersusState& s) {
     s.Language = game::StoredWhole(s.scores(), "Language");
     s.Difficulty = 3;  // two players never use the stored difficulty
+    s.TopIsPlayer = true;
 }
 
 void LeaveMatchScene(VersusState& s) {

@@ -20,6 +20,8 @@ struct VersusState : court::CourtState {
     // The touch id that steers each side ([1] bottom, [2] top); 0 while none does. A finger belongs
     // to the half it came down on until it lifts, wherever it goes meanwhile.
     std::array<int, 3> SteeringTouch{0, 0, 0};
+    // The steering finger came down while play was off and has not begun its drag yet.
+    std::array<bool, 3> SteeringUnstarted{false, false, false};
 
     // Start screen (first game of a match): the button and the two hints.
     std::shared_ptr<eng::Image> StartButton;

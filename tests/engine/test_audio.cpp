@@ -1,6 +1,9 @@
 // Audio channels: the traced silent mixer against the sound's real length, fades, missing files,
 // the lengths manifest, and the SDL_mixer device on the dummy driver.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -332,6 +335,33 @@ TEST_F(AudioFixture, DeviceFadeEndsTheSoundAndKeepsTheChannelLowered) {
     for (int i = 0; i < 100 && audio->isPlaying(9); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(audio->isPlaying(9));
     EXPECT_EQ(audio->volume(9), 0);
+}
+
+// With ALSA chosen and no card it can open, the library's own "ALSA lib ..." lines must not come
+// before the game's one line. A missing ALSA configuration stands in for a machine without a card,
+// and SDL keeps its audio state for the process, so this runs in a child.
+TEST_F(AudioFixture, AlsaSaysNothingOfItsOwnWhenThereIsNoDevice) {
+    const fs::path errFile = dir / "err.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+        ::setenv("ALSA_CONFIG_PATH", (dir / "no-such-alsa.conf").c_str(), 1);
+        const int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::dup2(fd, 2) < 0) ::_exit(3);
+        {
+            auto audio = eng::makeAudio(trace, dir.string(), false);
+            audio->awaitDevice();
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream in(errFile);
+    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 }  // namespace

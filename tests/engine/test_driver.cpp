@@ -1,10 +1,13 @@
 // The skelvane binary run headless end to end: options, script, trace, dump and exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -136,6 +139,66 @@ TEST(Driver, BadScriptsAndOptionsFailBeforeAnythingRuns) {
         b.exec("--script script.txt");
         EXPECT_EQ(b.code, 2) << time;
         EXPECT_NE(b.err.find("script.txt:2: bad time"), std::string::npos) << b.err;
+    }
+}
+
+// Save files that are no plain files, or damaged copies whose numbers ran out: one line each, a
+// whole run on defaults and exit 0, and what was there is still there.
+TEST(Driver, OddSaveFilesGiveOneLineAndARunOnDefaults) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::function<void(const fs::path&)> check;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "scores.json").c_str(), 0600), 0); },
+         [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "scores.json")); }},
+        {"zero", [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "scores.json"); },
+         [](const fs::path& d) { EXPECT_EQ(fs::read_symlink(d / "scores.json"), "/dev/zero"); }},
+        {"ninedigits",
+         [](const fs::path& d) {
+             std::ofstream(d / "scores.json") << "broken";
+             std::ofstream(d / "scores.json.damaged-999999999") << "older";
+         },
+         [](const fs::path& d) {
+             std::ifstream older(d / "scores.json.damaged-1"), newer(d / "scores.json.damaged-2");
+             std::string a, b;
+             std::getline(older, a);
+             std::getline(newer, b);
+             EXPECT_EQ(a, "older");
+             EXPECT_EQ(b, "broken");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryRun r(std::string("odd-") + c.name);
+        fs::create_directories(r.file("data"));
+        c.make(r.file("data"));
+        r.exec("--frames 30 --trace t.jsonl");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("scores.json"), std::string::npos) << r.err;
+        EXPECT_FALSE(r.events("scene").empty()) << "the game ran";
+        c.check(r.file("data"));
+    }
+}
+
+TEST(Driver, TraceSnapshotAndDumpWritesThatFailEndTheRunNonZero) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    BinaryRun trace("full-trace");
+    trace.exec("--frames 30 --trace /dev/full");
+    EXPECT_EQ(trace.code, 1);
+    EXPECT_NE(trace.err.find("cannot write the trace file /dev/full"), std::string::npos) << trace.err;
+    for (const char* event : {"snapshot", "dump"}) {
+        BinaryRun r(std::string("full-") + event);
+        r.script(std::string("100 ") + event + " /dev/full\n200 dump after.json\n300 quit\n");
+        r.exec("--script script.txt");
+        EXPECT_NE(r.code, 0) << event;
+        EXPECT_FALSE(fs::exists(r.file("after.json"))) << event << ": the run ends there";
+        EXPECT_NE(r.err.find(std::string("cannot write ") + (event == std::string("dump") ? "the dump" : "snapshot") +
+                             " /dev/full"),
+                  std::string::npos)
+            << r.err;
     }
 }
 

@@ -37,6 +37,13 @@ TEST(Letterbox, UniformScaleCentredWithBars) {
     }
 }
 
+// The window the backend shows: the only one open (SDL numbers its windows from 1).
+SDL_Window* shownWindow() {
+    for (Uint32 id = 1; id < 100000; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
 class WindowBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -173,6 +180,31 @@ TEST_F(WindowBackendTest, FullscreenKeysAreTheWindowsAndTheStateIsRemembered) {
     const WindowSettings saved = loadWindowSettings(engine->store->dataDir());
     EXPECT_TRUE(saved.fullscreen);
     EXPECT_EQ(saved.size, (WindowSize{480, 720}));
+}
+
+TEST_F(WindowBackendTest, TheShownWindowCarriesItsMinimumSizeAndAsksNoCompositorBypass) {
+    // Checked once the renderer exists: making it may make the window anew.
+    SDL_Window* w = shownWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(w), "test");
+    int mw = 0, mh = 0;
+    SDL_GetWindowMinimumSize(w, &mw, &mh);
+    EXPECT_EQ((WindowSize{mw, mh}), kMinWindowSize);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR), "0") << "a window among others";
+
+    // Opened fullscreen: the compositor may be bypassed, and the minimum holds once back in a window.
+    backend.reset();
+    ASSERT_TRUE(saveWindowSettings(engine->store->dataDir(), {{480, 720}, true}));
+    backend = makeWindowBackend(*engine, "test");
+    ASSERT_NE(backend, nullptr);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR), "1");
+    key(SDL_KEYDOWN, SDLK_F11);
+    ASSERT_TRUE(pump());
+    w = shownWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN, 0u);
+    SDL_GetWindowMinimumSize(w, &mw, &mh);
+    EXPECT_EQ((WindowSize{mw, mh}), kMinWindowSize);
 }
 
 TEST_F(WindowBackendTest, ClosingTheWindowEndsThePumpAndPresentDraws) {

@@ -19,7 +19,8 @@ TEST(WindowSize, FirstSizeIsAPortraitShareOfTheScreenThatFits) {
     const Case cases[] = {
         {1366, 768, {435, 653}},   // a common laptop: 85 % of the height, 2:3
         {1920, 1080, {612, 918}},
-        {500, 1080, {500, 918}},   // a narrow screen keeps the width inside it
+        {500, 1080, {500, 750}},   // a narrow screen: its width limits, the window stays 2:3
+        {720, 1280, {720, 1080}},  // a portrait screen
         {200, 300, {200, 300}},    // smaller than the minimum: the screen wins
     };
     for (const auto& c : cases) EXPECT_EQ(firstWindowSize(c.usableW, c.usableH), c.want) << c.usableW << "x" << c.usableH;

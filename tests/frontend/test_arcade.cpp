@@ -230,6 +230,14 @@ TEST(ArcadeScreen, CompletionUnlocksEveryAchievementOnceAllAreUnlockedAndOnlyWhe
     }
 }
 
+TEST(ArcadeScreen, AnAbsurdStoredCharacterShowsTheFirstOne) {
+    for (const nlohmann::json& character : {nlohmann::json(1e300), nlohmann::json(-5), nlohmann::json("x")}) {
+        Screen s("arcade_character", {{"Arcade", 2}, {"ArcadePlayers", "4,9,12,7,16,23"}, {"CharacterPlay", character}});
+        s.open("arcade");
+        EXPECT_EQ(static_cast<eng::Image&>(s.one("playerFace")).path, "images/menuplayer1.png") << character.dump();
+    }
+}
+
 TEST(ArcadeScreen, DamagedLadderStartsAFreshOne) {
     const nlohmann::json damaged[] = {
         {{"Arcade", 8}, {"ArcadePlayers", "4,9,12,7,16,23"}},

@@ -97,15 +97,26 @@ TEST(MenuCarousel, AReleaseAtTheSpeedCapGlides390PointsIn39Frames) {
     EXPECT_EQ(sounds[1].substr(0, 2), "6:");
 }
 
-TEST(MenuCarousel, MovesWithinOneFrameAddUpToTheSpeed) {
-    Menu m(playedBefore({{"Character5", true}}));
-    m.openCharacters();
-    m.touch(Phase::Began, 300, 250);
-    for (double x : {290.0, 280.0, 270.0, 260.0}) m.engine->input.queueTouch(1, Phase::Moved, x, 250);
-    m.engine->input.queueTouch(1, Phase::Ended, 260, 250);
-    m.engine->frame();  // a mouse's four moves in one frame glide as one of 40 points
-    m.runMs(1000);
-    EXPECT_DOUBLE_EQ(stripX(m), -480);
+TEST(MenuCarousel, TheLastMoveAloneSetsTheSpeed) {
+    // Four moves of 10 in one frame fling like a drag whose last move was 10, not like one of 40.
+    Menu oneFrame(playedBefore({{"Character5", true}}));
+    oneFrame.openCharacters();
+    oneFrame.touch(Phase::Began, 300, 250);
+    for (double x : {290.0, 280.0, 270.0, 260.0}) oneFrame.engine->input.queueTouch(1, Phase::Moved, x, 250);
+    oneFrame.engine->input.queueTouch(1, Phase::Ended, 260, 250);
+    oneFrame.engine->frame();
+    oneFrame.runMs(1000);
+
+    Menu twoFrames(playedBefore({{"Character5", true}}));
+    twoFrames.openCharacters();
+    twoFrames.touch(Phase::Began, 300, 250);
+    twoFrames.touch(Phase::Moved, 270, 250);
+    twoFrames.touch(Phase::Moved, 260, 250);
+    twoFrames.touch(Phase::Ended, 260, 250);
+    twoFrames.runMs(1000);
+
+    EXPECT_DOUBLE_EQ(stripX(oneFrame), stripX(twoFrames));
+    EXPECT_NE(stripX(oneFrame), -480);  // where a 40-point fling settles
 }
 
 TEST(MenuCarousel, FlingsStopAtTheEnds) {

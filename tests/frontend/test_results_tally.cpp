@@ -15,29 +15,34 @@ TEST(ResultsTally, AwardCreditedAtBuildAndCountedUp) {
         int award;
         double perCoinMs;
         std::string matchLine;  // "" when hidden
+        int multiplier;
     } cases[] = {
-        {"lost game, no points, match on", {0, 1, false}, {{"GameScore", 0}}, 0, 0, ""},
-        {"game won to love at difficulty 2", {1, 0, true}, {}, 14, 50, ""},
-        {"game won to love at difficulty 3", {1, 0, true}, {{"Difficulty", 3}}, 28, 50, ""},
+        {"lost game, no points, match on", {0, 1, false}, {{"GameScore", 0}}, 0, 0, "", 1},
+        {"game won to love at difficulty 2", {1, 0, true}, {}, 14, 50, "", 1},
+        {"game won to love at difficulty 3", {1, 0, true}, {{"Difficulty", 3}}, 28, 50, "", 2},
+        {"game won to love at difficulty 1 pays nothing", {1, 0, true}, {{"Difficulty", 1}}, 0, 0, "", 0},
         {"match won in three",
          {3, 1, true},
          {{"Roundtime", 3}, {"GameScore", 5}, {"Difficulty", 3}},
          90,
          50,
-         "MATCH WINNER 30 x"},
-        {"match lost", {0, 2, false}, {{"GameScore", 2}}, 2, 50, "MATCH LOST 0 x"},
+         "MATCH WINNER 30 x",
+         2},
+        {"match lost", {0, 2, false}, {{"GameScore", 2}}, 2, 50, "MATCH LOST 0 x", 1},
         {"won tournament final",
          {2, 0, true},
          {{"GameType", "Tournament"}, {"Tournament", 5}, {"Difficulty", 3}},
          428,
          10,
-         "SKELVANE CHAMPION 200 x"},
+         "SKELVANE CHAMPION 200 x",
+         2},
         {"damaged difficulty and points count as the defaults",
          {1, 0, true},
          {{"Difficulty", "hard"}, {"GameScore", -40}},
          10,
          50,
-         ""},
+         "",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,6 +52,7 @@ TEST(ResultsTally, AwardCreditedAtBuildAndCountedUp) {
         r.start();
         EXPECT_EQ(r.stored("Coins"), 1000 + c.award);  // saved before anything is counted
         EXPECT_EQ(r.text("CoinCounter"), "1000");
+        EXPECT_EQ(r.text("MultiplierLine"), "DIFFICULTY MULTIPLIER x " + std::to_string(c.multiplier));
         if (c.matchLine.empty())
             EXPECT_FALSE(r.shown("MatchLine"));
         else

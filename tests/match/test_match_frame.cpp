@@ -6,15 +6,13 @@
 #include "shell/voices.h"
 
 TEST(CourtRotation, AdvancesOnlyInTheFirstGameAndSurvivesBadValues) {
+    // The stored value as the ranged reader gives it: 0 for none or a damaged one.
     struct Case {
-        eng::Value stored;
+        int stored;
         double round;
         int expected;
     } cases[] = {
-        {eng::Value{}, 1, 1},       {eng::Value{14.0}, 1, 1},       {eng::Value{3.0}, 1, 4},
-        {eng::Value{5.0}, 2, 5},    {eng::Value{14.0}, 3, 14},      {eng::Value{std::string("7")}, 1, 1},
-        {eng::Value{true}, 1, 1},   {eng::Value{99.0}, 1, 1},       {eng::Value{-3.0}, 2, 1},
-        {eng::Value{}, 2, 1},
+        {0, 1, 1}, {14, 1, 1}, {3, 1, 4}, {5, 2, 5}, {14, 3, 14}, {99, 1, 1}, {-3, 2, 1}, {0, 2, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(court::NextCourt(c.stored, c.round), c.expected) << "round " << c.round;
 }

@@ -110,6 +110,7 @@ TEST(ModeStart, AReplaySetsTheRecordBackToTheLostMatch) {
     } cases[] = {
         {"Arcade", "Arcade", eng::Value{4.0}, eng::Value{3.0}},
         {"Arcade", "Arcade", eng::Value{}, eng::Value{}},  // nothing to set back
+        {"Arcade", "Arcade", eng::Value{2.5}, eng::Value{2.5}},  // nor in a damaged record
         {"Tournament", "Tournament", eng::Value{5.0}, eng::Value{2.0}},
         {"Single", "Arcade", eng::Value{4.0}, eng::Value{4.0}},
     };

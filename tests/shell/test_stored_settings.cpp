@@ -69,6 +69,11 @@ TEST(StoredSettings, EveryRangedKeyReadsWithinRangeWhateverItHolds) {
             EXPECT_TRUE(std::isfinite(d)) << key << " " << b.json;
             (void)game::StoredWhole(box, key);  // the sanitizer pass checks the conversion
         }
+    // The records' strict reading takes a fraction for damage; a whole number reads as before.
+    for (const auto& [stored, strict] : {std::pair{2.5, 0}, std::pair{3.0, 3}, std::pair{9.0, 0}}) {
+        box.store("Arcade", stored);
+        EXPECT_EQ(game::StoredExactWhole(box, "Arcade"), strict) << stored;
+    }
     for (const char* control : {"", "x", "gameabc", "2", "X"}) {
         box.store("ControlType", std::string(control));
         EXPECT_EQ(game::StoredControlType(box), std::string(control) == "x" ? "x" : "") << control;

@@ -118,7 +118,8 @@ TEST(ImageInventory, NamesEveryFileTheScenesLoad) {
         "images/butach.png", "images/menuplayer1.png", "images/menuplayer30.png", "images/vs.png",
         "images/titlea.png", "images/titlet.png", "images/butplayb.png", "images/bracket.png",
         "images/bracket1.png", "images/arrow.png", "images/finger.png",
-        "images/fill1.png", "images/fill7.png", "RovuVudaze.png", "icon/skelvane.png",
+        "images/fill1.png", "images/fill7.png", "RovuVudaze.png", "icon/skelvane.png", "icon/32x32/skelvane.png",
+        "icon/48x48/skelvane.png", "icon/64x64/skelvane.png", "icon/128x128/skelvane.png",
     };
     for (const char* p : singles) EXPECT_NE(find(p), nullptr) << "missing " << p;
     const char* localised[] = {"butstart.png", "butcontinue.png", "butcontinue2.png", "butcontinue3.png",
@@ -129,8 +130,8 @@ TEST(ImageInventory, NamesEveryFileTheScenesLoad) {
             std::string p = "images/" + lang + "/" + name;
             EXPECT_NE(find(p), nullptr) << "missing " << p;
         }
-    // 30 characters x 3 files, 18 word images x 12 languages, the rest, and the desktop icon.
-    EXPECT_EQ(inventory().images.size(), 406u);
+    // 30 characters x 3 files, 18 word images x 12 languages, the rest, and the desktop icon at five sizes.
+    EXPECT_EQ(inventory().images.size(), 410u);
 }
 
 TEST(ImageInventory, EveryLocalisedTextExistsInEveryLanguage) {

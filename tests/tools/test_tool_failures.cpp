@@ -1,8 +1,13 @@
 // The generators' failures say what went wrong: a helper program's own error and exit status,
 // and a bad number on the command line is refused (exit 2) rather than aborting.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tools/audio/run_command.h"
@@ -42,5 +47,42 @@ TEST(ImageGenerator, RefusesABadJobCount) {
         EXPECT_EQ(WEXITSTATUS(status), 2) << jobs;
     }
 }
+
+#ifdef SKELVANE_AUDIOGEN
+// The audio generator's options go anywhere; anything else is refused with the usage line and 2
+// (an option is never taken for the inventory file).
+TEST(AudioGenerator, TakesAJobCountAndRefusesWhatItDoesNotKnow) {
+    struct Case {
+        const char* args;
+        int code;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--bogus inv.json out", 2, "unknown option --bogus"},
+        {"--jobs 0 inv.json out", 2, "--jobs wants a whole number from 1 to 256, not '0'"},
+        {"--jobs abc inv.json out", 2, "not 'abc'"},
+        {"inv.json out --jobs", 2, "unknown option --jobs (it needs a value)"},
+        {"inv.json", 2, "usage: skelvane_audio_gen INVENTORY.json ASSETS_DIR"},
+        // Accepted: the run gets as far as the inventory, which is not there.
+        {"--jobs 3 /no/such/inventory.json out", 1, "/no/such/inventory.json"},
+    };
+    const std::string err = (std::filesystem::temp_directory_path() /
+                             ("skelvane-audiogen-" + std::to_string(::getpid()) + ".txt"))
+                                .string();
+    for (const auto& c : cases) {
+        const std::string cmd = std::string("'") + SKELVANE_AUDIOGEN + "' " + c.args + " 2>'" + err + "'";
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(err);
+        const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(status)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args << ": " << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.args << ": " << said;
+        if (c.code == 2) {
+            EXPECT_NE(said.find("usage: "), std::string::npos) << c.args << ": " << said;
+        }
+    }
+    std::filesystem::remove(err);
+}
+#endif
 
 }  // namespace

@@ -199,6 +199,56 @@ TEST(CourseSteps, TheComputerLetsSingleShotsPassAndReturnsFourRallyBalls) {
     EXPECT_FALSE(run.named("tutorial.return").empty());
 }
 
+TEST(CourseSteps, BothSparksRunTheirControlTypesTime) {
+    for (const auto& [contact, ms] : {std::pair{false, 300.0}, std::pair{true, 400.0}}) {
+        CourseRun run(contact);
+        for (int side : {1, 2}) {
+            const auto& spark = *run.s().HitSparks[side];
+            ASSERT_EQ(spark.sequence(), "hit");
+            ASSERT_EQ(spark.sequences.size(), 1u);
+            EXPECT_EQ(spark.sequences[0].time, ms) << (contact ? "gametutorialx" : "gametutorial") << " side " << side;
+        }
+    }
+}
+
+TEST(CourseSteps, EachAttemptQuietsChannel11BeforeTheBallReappears) {
+    CourseRun run(false);
+    run.readIntro();
+    run.playAttempt();
+    run.clearEvents();
+    run.runFor(1300);  // the next attempt's set-up
+    std::vector<std::string> ch11;
+    for (const auto& e : run.events)
+        if (e.value("ch", 0) == 11 && (e.value("ev", "") == "stop" || e.value("ev", "") == "sound"))
+            ch11.push_back(e.value("ev", "") + " " + e.value("file", ""));
+    EXPECT_EQ(ch11, (std::vector<std::string>{"stop ", "sound audio/up.mp3"}));
+}
+
+// The glide back after each point and the walk back toward 40 both move the computer's y.
+TEST(CourseSteps, TheComputerKeepsItsDepthBetween40And60) {
+    for (bool contact : {false, true}) {
+        SCOPED_TRACE(contact ? "gametutorialx" : "gametutorial");
+        CourseRun run(contact);
+        auto& s = run.s();
+        double lo = 1e9, hi = -1e9;
+        auto watch = [&] {
+            lo = std::min(lo, s.Opponent.obj->y);
+            hi = std::max(hi, s.Opponent.obj->y);
+        };
+        run.readIntro();
+        for (int i = 0; i < 3; ++i) {
+            run.playAttempt(9, 1000, watch);
+            for (int f = 0; f < 120; ++f) {
+                run.frame();
+                watch();
+            }
+        }
+        EXPECT_DOUBLE_EQ(lo, 40);
+        EXPECT_LE(hi, 60);
+        EXPECT_GT(hi, 55);  // it did glide back
+    }
+}
+
 TEST(CourseSteps, TheBackKeyDoesNothing) {
     CourseRun run(false);
     auto& s = run.s();

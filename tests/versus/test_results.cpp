@@ -85,6 +85,22 @@ TEST(Continue2, LeavingAtOnceStartsNoFireworksOverTheNextScene) {
     EXPECT_EQ(run.game.levelGroup->numChildren(), 0u);
 }
 
+TEST(Continue2, AReleaseQuietsChannels10And11BeforeItsClick) {
+    versustest::VersusRun run("continue2", [](game::Game& g) { setMatch(g, 1, 1, 1, 0); });
+    run.runFor(300);  // the fireworks are going on channel 11
+    run.clearEvents();
+    run.tap(160, 400);
+    std::vector<std::string> order;
+    for (const auto& e : run.events) {
+        const std::string ev = e.value("ev", "");
+        if (ev == "stop" || ev == "sound") order.push_back(ev + " " + std::to_string(e.value("ch", 0)));
+    }
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3),
+              (std::vector<std::string>{"stop 10", "stop 11", "sound 2"}));
+    EXPECT_EQ(run.files(2), std::vector<std::string>{"audio/button.mp3"});
+}
+
 TEST(Continue2, WithoutALoadedInterstitialOnlyTheBannerIsAskedFor) {
     versustest::VersusRun run("continue2", [](game::Game& g) {
         setMatch(g, 2, 2, 1, 0);

@@ -70,15 +70,33 @@ TEST(VersusScoring, AOneGameMatchToLoveIsCalledInOrder) {
     EXPECT_TRUE(run.s().GameDecided);
 }
 
-TEST(VersusScoring, TheSideScoreboardShowsAnAdvantage) {
-    versustest::VersusRun run(false);
-    run.startAndPlay();
-    playPoints(run, {1, 1, 1, 2, 2, 2, 2});
-    auto& s = run.s();
-    EXPECT_EQ(s.OppPointDigits[1]->sequence(), "a");
-    EXPECT_EQ(s.OppPointDigits[2]->sequence(), "nil");
-    EXPECT_EQ(s.PlayerPointDigits[2]->sequence(), "4");
-    EXPECT_EQ(s.PlayerPointDigits[1]->sequence(), "0");
-    EXPECT_FALSE(s.MatchPointImages[2]->isVisible);
-    EXPECT_TRUE(s.AdvantageImages[2]->isVisible);
+TEST(VersusScoring, TheSideScoreboardShowsEitherPlayersAdvantageAlike) {
+    struct Case {
+        int leader;
+        std::vector<int> points;
+    } cases[] = {{1, {1, 1, 1, 2, 2, 2, 1}}, {2, {1, 1, 1, 2, 2, 2, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leader);
+        versustest::VersusRun run(false);
+        run.startAndPlay();
+        playPoints(run, c.points);
+        auto& s = run.s();
+        // Each side's glyphs in reading order: player 1's [2] then [1], player 2's [1] then [2].
+        const std::string one = s.PlayerPointDigits[2]->sequence() + " " + s.PlayerPointDigits[1]->sequence();
+        const std::string two = s.OppPointDigits[1]->sequence() + " " + s.OppPointDigits[2]->sequence();
+        EXPECT_EQ(c.leader == 1 ? one : two, "a nil");
+        EXPECT_EQ(c.leader == 1 ? two : one, "4 0");
+        EXPECT_FALSE(s.MatchPointImages[c.leader]->isVisible);
+        EXPECT_TRUE(s.AdvantageImages[c.leader]->isVisible);
+    }
+}
+
+TEST(VersusScoring, AGameLeavesTheSinglePlayersWonAlone) {
+    for (bool wonBefore : {false, true}) {
+        versustest::VersusRun run(true, [wonBefore](game::Game& g) { g.Won = wonBefore; });
+        run.startAndPlay();
+        playPoints(run, wonBefore ? std::vector<int>{2, 2, 2, 2} : std::vector<int>{1, 1, 1, 1});
+        EXPECT_TRUE(run.s().GameDecided);
+        EXPECT_EQ(run.game.Won, wonBefore);
+    }
 }

@@ -92,6 +92,24 @@ TEST(VersusStartScreen, TheStartButtonActsOnlyOnAReleaseInsideIt) {
     EXPECT_DOUBLE_EQ(s.StartButton->alpha, 1);
 }
 
+TEST(VersusStartScreen, TheStartButtonPassesItsTouchOnAndNoHalfKeepsIt) {
+    versustest::VersusRun run(false);
+    auto& s = run.s();
+    int beneath = 0;  // what reaches the bottom touch pad below the button
+    eng::Handle spy = s.TouchPad->addTouchListener([&beneath](const eng::TouchEvent& e) {
+        beneath += e.phase == TouchPhase::Began;
+        return false;
+    });
+    run.touch(1, TouchPhase::Began, 160, 250);
+    EXPECT_DOUBLE_EQ(s.StartButton->xScale, 0.7);
+    EXPECT_EQ(beneath, 1);
+    run.touch(1, TouchPhase::Ended, 160, 250);
+    EXPECT_TRUE(s.tapped);
+    // The button kept the lift to itself, so the press left no steering finger behind.
+    EXPECT_EQ(s.SteeringTouch[1], 0);
+    spy.cancel();
+}
+
 TEST(VersusStartScreen, ALaterGameOpensStraightOnItsIntroWithPlayer2Serving) {
     versustest::VersusRun run(false, [](game::Game& g) {
         g.Round = 2;

@@ -111,6 +111,28 @@ TEST(VersusSteering, NoFingerSteersBeforePlay) {
     EXPECT_NEAR(run.s().PlayerController.obj->x, 160, 1e-6);
 }
 
+TEST(VersusSteering, AFingerPutDownBetweenPointsSteersAndSwingsOncePlayResumes) {
+    versustest::VersusRun run(false);
+    run.startAndPlay();
+    auto& s = run.s();
+    run.placeBall(160, -115);  // player 1's point: play is off until the serve is ready
+    run.frame();
+    ASSERT_FALSE(s.PlayEnabled);
+    run.runFor(300);
+    run.touch(1, TouchPhase::Began, 160, 400);
+    EXPECT_EQ(s.SteeringTouch[1], 1);
+    run.runFor(1300);
+    ASSERT_TRUE(s.PlayEnabled);
+    run.placeBall(300, 240);  // out of everyone's reach
+    const double before = s.PlayerController.obj->x;
+    for (int i = 1; i <= 10; ++i) run.touch(1, TouchPhase::Moved, 160 - 5 * i, 400);
+    run.frames(20);
+    EXPECT_LT(s.PlayerController.obj->x, before - 60);
+    run.touch(1, TouchPhase::Ended, 110, 400);
+    EXPECT_TRUE(s.Bottom.SwingLock);
+    EXPECT_EQ(grunts(run, 10), 1u);
+}
+
 // A shot by each player, in turn: player 1's goes up the screen, player 2's down, and the right to
 // hit passes across.
 TEST_P(BothControls, EachPlayerReturnsTheBallTowardTheOther) {
