@@ -186,14 +186,12 @@ TEST(StartUp, FireworksLayerLiesAboveTheScenes) {
     EXPECT_DOUBLE_EQ(r.game->levelGroup->alpha, 1);
 }
 
-// The table holds the fourteen names, and each one enters a scene of its own that draws something
-// besides the shell's groups.
+// Each name of the table enters a scene of its own: it draws something besides the shell's groups,
+// and what it shows differs from every other scene's but its twin of the other control type's.
 TEST(StartUp, AllFourteenScenesAreRegistered) {
-    const std::vector<std::string> names{"loader", "menu", "game", "gamex", "continue", "arcade", "tournament",
-                                         "startnewt", "game2", "game2x", "continue2", "gametutorial",
-                                         "gametutorialx", "more"};
-    const auto table = game::SceneNames(app::GameScenes());
-    EXPECT_EQ(std::set<std::string>(table.begin(), table.end()), std::set<std::string>(names.begin(), names.end()));
+    const auto names = game::SceneNames(app::GameScenes());
+    ASSERT_EQ(names.size(), 14u);
+    std::map<std::string, std::set<std::string>> shownBy;
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         Running r(shelltest::freshDir("names"));
@@ -204,7 +202,16 @@ TEST(StartUp, AllFourteenScenesAreRegistered) {
         auto shown = shelltest::shownBelow(r.engine->stage.get());
         for (const char* shell : {"stage", "rootGroup", "levelGroup"}) shown.names.erase(shell);
         EXPECT_FALSE(shown.names.empty()) << "draws nothing of its own";
+        shownBy[name] = shown.names;
     }
+    auto base = [&](const std::string& n) {
+        return n.back() == 'x' && shownBy.count(n.substr(0, n.size() - 1)) ? n.substr(0, n.size() - 1) : n;
+    };
+    for (const auto& [a, shownA] : shownBy)
+        for (const auto& [b, shownB] : shownBy)
+            if (a < b && base(a) != base(b)) {
+                EXPECT_NE(shownA, shownB) << a << " and " << b << " look alike";
+            }
 }
 
 TEST(StartUp, EnteringAMatchDirectlyPreparesItLikeTheMenu) {
