@@ -3,18 +3,17 @@
 #include <cmath>
 
 #include "court/ball_trail.h"
-#include "court/court_state.h"
 #include "shell/voices.h"
 
 namespace court {
 
-bool BallAvailable(const CourtState& s) { return FieldFlag(s.Ball, "available"); }
-void SetBallAvailable(CourtState& s, bool on) { s.Ball->fields["available"] = on ? 1 : 0; }
-int BallType(const CourtState& s) {
-    auto it = s.Ball->fields.find("ballType");
-    return it == s.Ball->fields.end() ? 0 : static_cast<int>(it->second);
+bool BallAvailable(const CourtBall& b) { return FieldFlag(b.Ball, "available"); }
+void SetBallAvailable(CourtBall& b, bool on) { b.Ball->fields["available"] = on ? 1 : 0; }
+int BallType(const CourtBall& b) {
+    auto it = b.Ball->fields.find("ballType");
+    return it == b.Ball->fields.end() ? 0 : static_cast<int>(it->second);
 }
-void SetBallType(CourtState& s, int type) { s.Ball->fields["ballType"] = type; }
+void SetBallType(CourtBall& b, int type) { b.Ball->fields["ballType"] = type; }
 
 namespace {
 
@@ -45,8 +44,8 @@ eng::Fixture solid(eng::Shape shape, double density = 1) {
 
 }  // namespace
 
-void BuildBarriersAndWalls(CourtState& s) {
-    auto* court = s.CourtGroup.get();
+void BuildBarriersAndWalls(CourtContext& c, CourtBall& ball) {
+    auto* court = c.CourtGroup.get();
     for (const auto& b : kBarriers) {
         auto r = eng::newRect(court, b.x, b.y, b.w, b.h);
         r->name = b.name;
@@ -55,7 +54,7 @@ void BuildBarriersAndWalls(CourtState& s) {
         eng::BodyDef def;
         def.type = eng::BodyType::Static;
         def.fixtures.push_back(solid(eng::Shape::box(b.w, b.h)));
-        s.Barriers.push_back({r, s.world->addBody(r, def)});
+        ball.Barriers.push_back({r, c.world->addBody(r, def)});
     }
 
     // End caps first, so the bars are drawn above them.
@@ -75,53 +74,53 @@ void BuildBarriersAndWalls(CourtState& s) {
         eng::BodyDef def;
         def.type = eng::BodyType::Static;
         def.fixtures.push_back(solid(eng::Shape::polygon(shape)));
-        s.Walls.push_back({bar, s.world->addBody(bar, def)});
+        ball.Walls.push_back({bar, c.world->addBody(bar, def)});
     }
-    for (auto& c : caps) s.Walls.push_back(c);
+    for (auto& cap : caps) ball.Walls.push_back(cap);
 }
 
-void BuildBall(CourtState& s, double x, double y) {
-    auto* court = s.CourtGroup.get();
-    s.BallShadow = eng::newImage(court, "images/tennis.png", x + 7, y + 7, 40, 40);
-    s.BallShadow->name = "BallShadow";
+void BuildBall(CourtContext& c, CourtBall& b, double x, double y) {
+    auto* court = c.CourtGroup.get();
+    b.BallShadow = eng::newImage(court, "images/tennis.png", x + 7, y + 7, 40, 40);
+    b.BallShadow->name = "BallShadow";
 
-    s.Ball->name = "ball";
-    s.Ball->x = x;
-    s.Ball->y = y;
-    court->insert(s.Ball);
-    const int look = s.rand(1, 3);
-    s.BallImage = eng::newImage(s.Ball.get(), "images/ball" + std::to_string(look) + ".png", 0, 0, 30, 30);
-    s.BallImage->name = "BallImage";
+    b.Ball->name = "ball";
+    b.Ball->x = x;
+    b.Ball->y = y;
+    court->insert(b.Ball);
+    const int look = c.rand(1, 3);
+    b.BallImage = eng::newImage(b.Ball.get(), "images/ball" + std::to_string(look) + ".png", 0, 0, 30, 30);
+    b.BallImage->name = "BallImage";
 
     eng::BodyDef def = eng::BodyDef::circle(eng::BodyType::Dynamic, 15, {.friction = 0, .bounce = 1, .sensor = true});
     def.bullet = true;
-    s.BallBody = s.world->addBody(s.Ball, def);
-    SetBallType(s, 0);
-    SetBallAvailable(s, true);
+    b.BallBody = c.world->addBody(b.Ball, def);
+    SetBallType(b, 0);
+    SetBallAvailable(b, true);
 
-    BuildBallTrail(s);
+    BuildBallTrail(c, b);
 }
 
-void BallFrameStep(CourtState& s) {
-    const double bx = s.Ball->x, by = s.Ball->y;
-    s.BallShadow->x = bx + 7;
-    s.BallShadow->y = by + 7;
+void BallFrameStep(CourtBall& b) {
+    const double bx = b.Ball->x, by = b.Ball->y;
+    b.BallShadow->x = bx + 7;
+    b.BallShadow->y = by + 7;
     const double scale = 1 - std::abs(240 - by) / 220;
-    s.BallShadow->xScale = scale;
-    s.BallShadow->yScale = scale;
-    const eng::Point v = s.BallBody.linearVelocity();
-    s.BallVX = v.x;
-    s.BallVY = v.y;
-    s.BallSpeed = std::sqrt(v.x * v.x + v.y * v.y);
+    b.BallShadow->xScale = scale;
+    b.BallShadow->yScale = scale;
+    const eng::Point v = b.BallBody.linearVelocity();
+    b.BallVX = v.x;
+    b.BallVY = v.y;
+    b.BallSpeed = std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-void SetBallVelocity(CourtState& s, double vx, double vy) { s.BallBody.setLinearVelocity(vx, vy); }
+void SetBallVelocity(CourtBall& b, double vx, double vy) { b.BallBody.setLinearVelocity(vx, vy); }
 
-void OnWallContact(CourtState& s, const eng::ObjectPtr& wall) {
-    if (s.onBallTouch) s.onBallTouch(false);
+void OnWallContact(CourtContext& c, CourtBall& b, const eng::ObjectPtr& wall) {
+    if (c.onBallTouch) c.onBallTouch(false);
 
-    if (s.WallShakeReady) {
-        s.WallShakeReady = false;
+    if (b.WallShakeReady) {
+        b.WallShakeReady = false;
         const double rest = wall->x;
         const double d = rest > 160 ? 4 : -4;  // the right wall shakes outward first, the left the other way
         auto shake = [&](double to, double delay, eng::Easing ease, std::function<void()> done) {
@@ -131,25 +130,25 @@ void OnWallContact(CourtState& s, const eng::ObjectPtr& wall) {
             p.delay = delay;
             p.easing = std::move(ease);
             p.onComplete = std::move(done);
-            s.storeTransition(s.tween(wall, p));
+            c.storeTransition(c.tween(wall, p));
         };
         shake(rest + d, 0, eng::easing::linear, nullptr);
         shake(rest - d, 50, eng::easing::linear, nullptr);
         shake(rest + d, 100, eng::easing::linear, nullptr);
-        shake(rest, 150, eng::easing::outBounce, [&s] { s.WallShakeReady = true; });
-        game::PlayEffect(s.game, s.SoundOn, s.game.sounds.boomsound, 8);
+        shake(rest, 150, eng::easing::outBounce, [&b] { b.WallShakeReady = true; });
+        game::PlayEffect(c.game, c.SoundOn, c.game.sounds.boomsound, 8);
     }
 
-    const eng::Point v = s.BallBody.linearVelocity();
-    s.WallHitVX = v.x;
-    SetBallVelocity(s, 0, 0);
+    const eng::Point v = b.BallBody.linearVelocity();
+    b.WallHitVX = v.x;
+    SetBallVelocity(b, 0, 0);
     const int side = FieldFlag(wall, "mySide") ? static_cast<int>(wall->fields.at("mySide")) : 1;
-    s.storeTimer(s.after(15, [&s, side] { BounceOffWall(s, side); }));
+    c.storeTimer(c.after(15, [&b, side] { BounceOffWall(b, side); }));
 }
 
-void BounceOffWall(CourtState& s, int side) {
-    const double vx = std::abs(s.WallHitVX);
-    SetBallVelocity(s, side == 1 ? vx : -vx, s.ShotVY);
+void BounceOffWall(CourtBall& b, int side) {
+    const double vx = std::abs(b.WallHitVX);
+    SetBallVelocity(b, side == 1 ? vx : -vx, b.ShotVY);
 }
 
 }  // namespace court

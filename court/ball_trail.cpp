@@ -1,21 +1,19 @@
 #include "court/ball_trail.h"
 
-#include "court/court_state.h"
-
 namespace court {
 
-void BuildBallTrail(CourtState& s) {
-    s.BallTrail = eng::ParticleEffect::load(s.engine, "fire.json", s.Ball.get());
-    s.BallTrail->name = "BallTrail";
-    s.TrailRate = s.BallTrail->effectRate();
-    SetTrail(s, 0, 1, 1, 1);
+void BuildBallTrail(CourtContext& c, CourtBall& b) {
+    b.BallTrail = eng::ParticleEffect::load(c.engine, "fire.json", b.Ball.get());
+    b.BallTrail->name = "BallTrail";
+    b.TrailRate = b.BallTrail->effectRate();
+    SetTrail(b, 0, 1, 1, 1);
 }
 
-void SetTrail(CourtState& s, double rate, double r, double g, double b) {
-    SetTrailRate(s, rate);
-    s.BallTrail->setStartColor({r, g, b, 1});
+void SetTrail(CourtBall& ball, double rate, double r, double g, double b) {
+    SetTrailRate(ball, rate);
+    ball.BallTrail->setStartColor({r, g, b, 1});
 }
 
-void SetTrailRate(CourtState& s, double rate) { s.BallTrail->setRate(rate); }
+void SetTrailRate(CourtBall& b, double rate) { b.BallTrail->setRate(rate); }
 
 }  // namespace court

@@ -1,7 +1,5 @@
 #include "court/camera.h"
 
-#include "court/court_state.h"
-
 namespace court {
 
 eng::TweenParams CameraPose(double scale, double rotation, double timeMs) {
@@ -15,17 +13,17 @@ eng::TweenParams CameraPose(double scale, double rotation, double timeMs) {
     return p;
 }
 
-void SetCamera(CourtState& s, double scale, double rotation) {
+void SetCamera(CourtContext& c, double scale, double rotation) {
     const eng::TweenParams p = CameraPose(scale, rotation, 0);
-    s.CourtGroup->x = *p.x;
-    s.CourtGroup->y = *p.y;
-    s.CourtGroup->xScale = s.CourtGroup->yScale = scale;
-    s.CourtGroup->rotation = rotation;
+    c.CourtGroup->x = *p.x;
+    c.CourtGroup->y = *p.y;
+    c.CourtGroup->xScale = c.CourtGroup->yScale = scale;
+    c.CourtGroup->rotation = rotation;
 }
 
-void MoveCamera(CourtState& s, eng::TweenParams pose) {
-    s.CameraTweens[1].cancel();
-    s.CameraTweens[1] = s.tween(s.CourtGroup, std::move(pose));
+void MoveCamera(CourtContext& c, CourtCamera& cam, eng::TweenParams pose) {
+    cam.CameraTweens[1].cancel();
+    cam.CameraTweens[1] = c.tween(c.CourtGroup, std::move(pose));
 }
 
 }  // namespace court

@@ -4,6 +4,7 @@
 
 #include "court/ball.h"
 #include "court/camera.h"
+#include "court/aimed_return.h"
 #include "court/court_look.h"
 #include "court/court_state.h"
 #include "court/side.h"
@@ -16,14 +17,14 @@ namespace court {
 
 namespace {
 
-void readCourtSettings(CourtState& s) {
-    auto& box = s.scores();
-    s.SoundOn = eng::asBool(box.retrieve("SoundOn"));
-    s.VibeOn = eng::asBool(box.retrieve("VibeOn"));
-    s.Roundtime = game::StoredInRange(box, "Roundtime");
-    s.MusicOn = eng::asBool(box.retrieve("MusicOn"));
-    s.CharacterPlay = game::StoredWhole(box, "CharacterPlay");
-    s.opCharacter = game::StoredWhole(box, "opCharacter");
+void readCourtSettings(CourtContext& c) {
+    auto& box = c.scores();
+    c.SoundOn = eng::asBool(box.retrieve("SoundOn"));
+    c.VibeOn = eng::asBool(box.retrieve("VibeOn"));
+    c.Roundtime = game::StoredInRange(box, "Roundtime");
+    c.MusicOn = eng::asBool(box.retrieve("MusicOn"));
+    c.CharacterPlay = game::StoredWhole(box, "CharacterPlay");
+    c.opCharacter = game::StoredWhole(box, "opCharacter");
 }
 
 void buildSceneGroups(CourtState& s) {
@@ -46,76 +47,76 @@ void OpenCourt(CourtState& s, FirstServe serve) {
     s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
 }
 
-std::shared_ptr<eng::Rect> NewTouchPad(CourtState& s, const char* name, double centreY) {
-    auto pad = eng::newRect(s.SceneGroup.get(), 160, centreY, 2000, 2000);
+std::shared_ptr<eng::Rect> NewTouchPad(CourtContext& c, const char* name, double centreY) {
+    auto pad = eng::newRect(c.SceneGroup.get(), 160, centreY, 2000, 2000);
     pad->name = name;
     pad->fill.color = {0.1, 0.1, 0.1, 1};
     pad->alpha = 0.01;
     return pad;
 }
 
-void FinishCourt(CourtState& s) {
-    s.FadeIn = eng::newRect(s.SceneGroup.get(), 160, 240, 1000, 1000);
-    s.FadeIn->name = "FadeIn";
-    s.FadeIn->fill.color = {1, 1, 1, 1};
+void FinishCourt(CourtContext& c, CourtLook& look) {
+    look.FadeIn = eng::newRect(c.SceneGroup.get(), 160, 240, 1000, 1000);
+    look.FadeIn->name = "FadeIn";
+    look.FadeIn->fill.color = {1, 1, 1, 1};
     eng::TweenParams fade;
     fade.alpha = 0;
     fade.time = 300;
     fade.delay = 200;
-    s.tween(s.FadeIn, fade);
+    c.tween(look.FadeIn, fade);
 
-    if (s.engine.services) s.engine.services->system().setNavigationBar("immersiveSticky");
-    BuildStadium(s);
+    if (c.engine.services) c.engine.services->system().setNavigationBar("immersiveSticky");
+    BuildStadium(c, look);
 }
 
-void PlayWhistle(CourtState& s) { s.playEffect(s.game.sounds.whistleSound, 2); }
+void PlayWhistle(CourtContext& c) { c.playEffect(c.game.sounds.whistleSound, 2); }
 
-void AnnounceRoundZoom(CourtState& s, std::function<void()> done) {
-    const auto& calls = s.game.sounds.roundsound;
-    const double r = s.game.Round;
-    if (r >= 1 && r < static_cast<double>(calls.size())) s.playEffect(calls[static_cast<size_t>(r)], 3);
+void AnnounceRoundZoom(CourtContext& c, CourtCamera& cam, std::function<void()> done) {
+    const auto& calls = c.game.sounds.roundsound;
+    const double r = c.game.Round;
+    if (r >= 1 && r < static_cast<double>(calls.size())) c.playEffect(calls[static_cast<size_t>(r)], 3);
     eng::TweenParams p = CameraPose(0.7, 0, 2000);
     p.rotation.reset();
     p.onComplete = std::move(done);
-    s.CameraTweens[1] = s.tween(s.CourtGroup, p);
+    cam.CameraTweens[1] = c.tween(c.CourtGroup, p);
 }
 
-void WhistleAndZoomToPlay(CourtState& s, std::function<void()> done) {
-    PlayWhistle(s);
+void WhistleAndZoomToPlay(CourtContext& c, CourtCamera& cam, std::function<void()> done) {
+    PlayWhistle(c);
     eng::TweenParams p = CameraPose(0.8, 0, 1000);
     p.rotation.reset();
     p.easing = eng::easing::outBounce;
     p.onComplete = std::move(done);
-    s.CameraTweens[2] = s.tween(s.CourtGroup, p);
+    cam.CameraTweens[2] = c.tween(c.CourtGroup, p);
 }
 
-void RewindMatchMusic(CourtState& s) {
-    if (s.game.Round != 1) return;
+void RewindMatchMusic(CourtContext& c) {
+    if (c.game.Round != 1) return;
     // A track index that names no track (music off in the menu) has nothing to rewind.
-    if (auto track = game::MatchTrack(s.game, s.game.myMusic)) s.engine.audio->rewind(track);
+    if (auto track = game::MatchTrack(c.game, c.game.myMusic)) c.engine.audio->rewind(track);
 }
 
-void StartMatchMusic(CourtState& s) {
-    if (!s.MusicOn) return;
-    auto& audio = *s.engine.audio;
+void StartMatchMusic(CourtContext& c) {
+    if (!c.MusicOn) return;
+    auto& audio = *c.engine.audio;
     audio.setVolume(1, 1);
     // A track index that names no track plays nothing.
-    if (s.game.Round == 1 || !audio.isPlaying(1))
-        game::PlayMusic(s.game, true, game::MatchTrack(s.game, s.game.myMusic), 1, -1, 0);
+    if (c.game.Round == 1 || !audio.isPlaying(1))
+        game::PlayMusic(c.game, true, game::MatchTrack(c.game, c.game.myMusic), 1, -1, 0);
 }
 
-void FrameStepsBefore(CourtState& s) {
+void FrameStepsBefore(CourtState& s, ComputerSide& top) {
     SideDrive(s.Bottom);
     SideRelaxAndFollow(s.Bottom);
-    TopSpritesRelaxAndFollow(s);
+    TopSpritesRelaxAndFollow(top);
     BallFrameStep(s);
 }
 
-void FrameStepsAfter(CourtState& s, const eng::ObjectPtr& topBody) {
+void FrameStepsAfter(CourtState& s, ComputerSide& top) {
     TiltRelax(s.Bottom);
-    if (s.releaseSwing()) HitBounceStep(s);
+    if (s.Bottom.tuning.hops || top.tuning.hops) HitBounceStep(s);
     PlaceSide(s, s.Bottom);
-    PlaceTopSprites(s, topBody, s.releaseSwing());
+    PlaceTopSprites(s, top, top.Opponent.obj, top.tuning.hops);
 }
 
 bool StopCourtScene(CourtState& s) {
@@ -124,16 +125,16 @@ bool StopCourtScene(CourtState& s) {
     s.collisionListener.cancel();
     s.frameListener.cancel();
     s.touchListener.cancel();
-    CancelHeld(s);
+    CancelHeld(s, s);
     return true;
 }
 
-void CancelHeld(CourtState& s) {
-    for (auto& h : s.Transitions) h.cancel();
-    s.Transitions.clear();
-    for (auto& h : s.CameraTweens) h.cancel();
-    for (auto& h : s.Timers) h.cancel();
-    s.Timers.clear();
+void CancelHeld(CourtContext& c, CourtCamera& cam) {
+    for (auto& h : c.Transitions) h.cancel();
+    c.Transitions.clear();
+    for (auto& h : cam.CameraTweens) h.cancel();
+    for (auto& h : c.Timers) h.cancel();
+    c.Timers.clear();
 }
 
 eng::ObjectPtr BallContact(const eng::CollisionEvent& e) {

@@ -5,12 +5,16 @@
 #include <functional>
 #include <memory>
 
+#include "court/court_context.h"
 #include "engine/engine.h"
 #include "engine/physics.h"
 
 namespace court {
 
 struct CourtState;
+struct ComputerSide;
+struct CourtCamera;
+struct CourtLook;
 
 // Who serves a game's first point: by the game's number (the odd games open with the bottom side's
 // serve, the even ones with the top side's), or always the bottom side.
@@ -24,36 +28,36 @@ void OpenCourt(CourtState& s, FirstServe serve);
 
 // A nearly invisible 2000 x 2000 pad in SceneGroup centred at (160, centreY): it takes touches
 // while unseen.
-std::shared_ptr<eng::Rect> NewTouchPad(CourtState& s, const char* name, double centreY);
+std::shared_ptr<eng::Rect> NewTouchPad(CourtContext& c, const char* name, double centreY);
 
 // How every court scene's build ends: a white cover over the whole screen that clears from 200 to
 // 500 ms, the system bars hidden while the court is up, and the stadium.
-void FinishCourt(CourtState& s);
+void FinishCourt(CourtContext& c, CourtLook& look);
 
 // The whistle on channel 2 while sound is on.
-void PlayWhistle(CourtState& s);
+void PlayWhistle(CourtContext& c);
 
 // The intro: the umpire calls the game's number on channel 3 and the camera zooms to 0.7 in 2000 ms
 // (`CameraTweens`[1]); then the whistle and the zoom to the play view in 1000 ms with a bounce
 // (`CameraTweens`[2]). Each runs done when its zoom ends.
-void AnnounceRoundZoom(CourtState& s, std::function<void()> done);
-void WhistleAndZoomToPlay(CourtState& s, std::function<void()> done);
+void AnnounceRoundZoom(CourtContext& c, CourtCamera& cam, std::function<void()> done);
+void WhistleAndZoomToPlay(CourtContext& c, CourtCamera& cam, std::function<void()> done);
 
 // A match's first game plays the match track from its start; the later ones go on where it is.
-void RewindMatchMusic(CourtState& s);
+void RewindMatchMusic(CourtContext& c);
 
 // The match track `myMusic` on channel 1 at full volume while music is on. Between the games of a
 // match the results screen leaves it running, and it goes on.
-void StartMatchMusic(CourtState& s);
+void StartMatchMusic(CourtContext& c);
 
-// The steps of a frame that every scene with one player at the bottom and a body carrying the top
-// sprites runs, before its own steps (the player's drive, both sprites' relax, the ball) and after
+// The steps of a frame that every scene with one player at the bottom and the computer at the top
+// runs, before its own steps (the player's drive, both sprites' relax, the ball) and after
 // them (the racket's tilt relaxing, the hops, the sprites placed on their bodies).
-void FrameStepsBefore(CourtState& s);
-void FrameStepsAfter(CourtState& s, const eng::ObjectPtr& topBody);
+void FrameStepsBefore(CourtState& s, ComputerSide& top);
+void FrameStepsAfter(CourtState& s, ComputerSide& top);
 
 // Cancels every stored transition, camera move and timer.
-void CancelHeld(CourtState& s);
+void CancelHeld(CourtContext& c, CourtCamera& cam);
 
 // The listeners removed, then CancelHeld. False when the scene had already ended.
 bool StopCourtScene(CourtState& s);

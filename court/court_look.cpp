@@ -43,10 +43,10 @@ int NextCourt(int storedCourt, double round) {
     return valid ? storedCourt : 1;
 }
 
-void RotateCourt(CourtState& s) {
-    auto& box = s.scores();
-    s.Court = NextCourt(game::StoredWhole(box, "Court"), s.game.Round);
-    box.store("Court", static_cast<double>(s.Court));
+void RotateCourt(CourtContext& c, CourtLook& look) {
+    auto& box = c.scores();
+    look.Court = NextCourt(game::StoredWhole(box, "Court"), c.game.Round);
+    box.store("Court", static_cast<double>(look.Court));
     box.save();
 }
 
@@ -72,43 +72,43 @@ std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const 
     return {solid, pattern};
 }
 
-void BuildBackdropAndShapes(CourtState& s) {
-    const CourtStyle& st = CourtStyleFor(s.Court);
+void BuildBackdropAndShapes(CourtContext& c, CourtLook& look) {
+    const CourtStyle& st = CourtStyleFor(look.Court);
     // None of these move or change during a game: drawn as one picture, which the camera moves.
-    auto look = eng::newGroup(s.CourtGroup.get());
-    look->name = "CourtLook";
-    look->composed = true;
-    auto* court = look.get();
+    auto group = eng::newGroup(c.CourtGroup.get());
+    group->name = "CourtLook";
+    group->composed = true;
+    auto* court = group.get();
 
     const auto backdrop = NewBackdrop(*court, st);
-    s.Backdrop[1] = backdrop[0];
-    s.Backdrop[2] = backdrop[1];
+    look.Backdrop[1] = backdrop[0];
+    look.Backdrop[2] = backdrop[1];
 
     auto outer = eng::newRoundedRect(court, 160, 240, 326, 426, 30);
     outer->name = "CourtOuter";
     outer->fill.color = rgb(st.r3, st.g3, st.b3);
-    s.CourtShapes[1] = outer;
+    look.CourtShapes[1] = outer;
     auto inner = eng::newRoundedRect(court, 160, 240, 296, 396, 20);
     inner->name = "CourtInner";
     inner->fill.color = rgb(st.r2, st.g2, st.b2);
-    s.CourtShapes[2] = inner;
+    look.CourtShapes[2] = inner;
     auto shade = eng::newImage(court, "images/shadow.png", 160, 240, 400, 500);
     shade->name = "CourtShading";
-    s.CourtShapes[3] = shade;
+    look.CourtShapes[3] = shade;
 }
 
-void BuildStadium(CourtState& s) {
-    s.Stadium = eng::newImage(s.CourtGroup.get(), "images/stadium.png", 160, 240, 1000, 1100);
-    s.Stadium->name = "Stadium";
+void BuildStadium(CourtContext& c, CourtLook& look) {
+    look.Stadium = eng::newImage(c.CourtGroup.get(), "images/stadium.png", 160, 240, 1000, 1100);
+    look.Stadium->name = "Stadium";
 }
 
 void BuildPlainCourt(CourtState& s) {
     game::HideAds(s.game);
-    RotateCourt(s);
+    RotateCourt(s, s);
     s.SceneGroup->insert(s.CourtGroup);
-    BuildBackdropAndShapes(s);
-    BuildHalfFlash(s);
-    BuildBarriersAndWalls(s);
+    BuildBackdropAndShapes(s, s);
+    BuildHalfFlash(s, s);
+    BuildBarriersAndWalls(s, s);
 }
 
 }  // namespace court

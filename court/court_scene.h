@@ -3,7 +3,7 @@
 // kind, hands it the scene's scope and lets the scene's build fill it.
 #include <memory>
 
-#include "court/court_state.h"
+#include "court/court_context.h"
 #include "engine/scene.h"
 
 namespace court {

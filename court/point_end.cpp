@@ -15,21 +15,21 @@ void ClosePoint(CourtState& s) {
     s.RallySpeed = 500;
 }
 
-void CrowdAtPointEnd(CourtState& s, const eng::Sound& cheer) {
-    s.playEffect(s.game.sounds.whistleSound, 2);
-    s.engine.audio->stop(9);
-    s.engine.audio->stop(10);
-    s.playEffect(cheer, 9);
+void CrowdAtPointEnd(CourtContext& c, const eng::Sound& cheer) {
+    c.playEffect(c.game.sounds.whistleSound, 2);
+    c.engine.audio->stop(9);
+    c.engine.audio->stop(10);
+    c.playEffect(cheer, 9);
 }
 
-void PlayerPointVoice(CourtState& s, bool won) {
-    if (!s.SoundOn) return;
+void PlayerPointVoice(CourtContext& c, bool won) {
+    if (!c.SoundOn) return;
     if (won) {
-        const char code = game::characters(s.CharacterPlay).Gender;
-        const int k = code == 'm' || code == 'f' ? s.rand(1, 4) : 1;
-        s.playEffect(game::PleasedVoice(s.game, s.CharacterPlay, k), 6);
-    } else if (s.rand(1, 2) == 1) {
-        s.playEffect(game::DisappointedVoice(s.game, s.CharacterPlay), 6);
+        const char code = game::characters(c.CharacterPlay).Gender;
+        const int k = code == 'm' || code == 'f' ? c.rand(1, 4) : 1;
+        c.playEffect(game::PleasedVoice(c.game, c.CharacterPlay, k), 6);
+    } else if (c.rand(1, 2) == 1) {
+        c.playEffect(game::DisappointedVoice(c.game, c.CharacterPlay), 6);
     }
 }
 
@@ -48,7 +48,7 @@ void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std
     shrink.delay = 300;
     s.storeTransition(s.tween(s.Ball, shrink));
 
-    if (wholeCourtFirst) MoveCamera(s, CameraPose(1, 0, 1000));
+    if (wholeCourtFirst) MoveCamera(s, s, CameraPose(1, 0, 1000));
 
     if (s.GameDecided) {
         s.after(endWaitMs, std::move(end));
@@ -61,16 +61,16 @@ void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std
     s.after(1000, std::move(serve));
 }
 
-void GrowBallIn(CourtState& s, double y, std::function<void()> resume) {
-    s.Ball->x = 160;
-    s.Ball->y = y;
-    SetBallVelocity(s, 0, 0);
-    s.playEffect(s.game.sounds.upSound, 11);
+void GrowBallIn(CourtContext& c, CourtBall& ball, double y, std::function<void()> resume) {
+    ball.Ball->x = 160;
+    ball.Ball->y = y;
+    SetBallVelocity(ball, 0, 0);
+    c.playEffect(c.game.sounds.upSound, 11);
     eng::TweenParams p;
     p.xScale = p.yScale = 1;
     p.time = 500;
     p.onComplete = std::move(resume);
-    s.storeTransition(s.tween(s.Ball, p));
+    c.storeTransition(c.tween(ball.Ball, p));
 }
 
 void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, double topY,
@@ -86,7 +86,7 @@ void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, do
         s.tween(o, p);
     };
     walk(top, topX, topY);
-    if (bottomSpot) walk(s.PlayerController.obj, bottomSpot->x, bottomSpot->y);
+    if (bottomSpot) walk(s.Bottom.Controller.obj, bottomSpot->x, bottomSpot->y);
 }
 
 }  // namespace court

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "court/ball.h"
+#include "court/court_context.h"
 #include "engine/engine.h"
 
 namespace court {
@@ -14,11 +16,11 @@ struct CourtState;
 void ClosePoint(CourtState& s);
 
 // The whistle and a crowd sound on channel 9 (channels 9 and 10 stopped first).
-void CrowdAtPointEnd(CourtState& s, const eng::Sound& cheer);
+void CrowdAtPointEnd(CourtContext& c, const eng::Sound& cheer);
 
 // The bottom player's voice at a point end while sound is on: pleased when he won (members 1 to 4
 // drawn for the voices that have four), disappointed half the time when he lost.
-void PlayerPointVoice(CourtState& s, bool won);
+void PlayerPointVoice(CourtContext& c, bool won);
 
 // The ball stops and pops away and the camera shows the whole court. A decided game runs end
 // after endWaitMs; otherwise the camera returns to the play view and serve runs 1000 ms later.
@@ -27,7 +29,7 @@ void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std
                  bool wholeCourtFirst = true);
 
 // The ball placed for a serve at (160, y) grows in with `upSound`; resume runs when it is in.
-void GrowBallIn(CourtState& s, double y, std::function<void()> resume);
+void GrowBallIn(CourtContext& c, CourtBall& ball, double y, std::function<void()> resume);
 
 // Frame step: after a point end, both sides glide back to their start spots in 1000 ms. The
 // bottom side's spot is (160, 420) unless the scene names another; with none it stays where it is.

@@ -5,21 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "court/court_state.h"
 
 namespace court {
 
 namespace {
 
-std::shared_ptr<eng::Image> popupImage(CourtState& s, const std::string& file) {
-    auto img = eng::newImage(s.ScorePopup.get(), "images/" + file, 0, 0, 300, 100);
+std::shared_ptr<eng::Image> popupImage(ScoreDisplay& d, const std::string& file) {
+    auto img = eng::newImage(d.ScorePopup.get(), "images/" + file, 0, 0, 300, 100);
     img->name = file;
     img->isVisible = false;
     return img;
 }
 
-std::shared_ptr<eng::Sprite> digit(CourtState& s, const char* name, double x, double y, const std::string& seq) {
-    auto sp = eng::newSprite(s.CourtGroup.get(), s.NumberSheet, s.NumberSequences);
+std::shared_ptr<eng::Sprite> digit(CourtContext& c, ScoreDisplay& d, const char* name, double x, double y, const std::string& seq) {
+    auto sp = eng::newSprite(c.CourtGroup.get(), d.NumberSheet, d.NumberSequences);
     sp->name = name;
     sp->x = x;
     sp->y = y;
@@ -43,65 +42,65 @@ std::string gameDigit(double games) {
 
 }  // namespace
 
-void BuildHalfFlash(CourtState& s) {
+void BuildHalfFlash(CourtContext& c, ScoreDisplay& d) {
     for (int i = 1; i <= 2; ++i) {
-        auto img = eng::newImage(s.CourtGroup.get(), "images/white.png", 160, i == 1 ? 338.5 : 141.5, 295, 195);
+        auto img = eng::newImage(c.CourtGroup.get(), "images/white.png", 160, i == 1 ? 338.5 : 141.5, 295, 195);
         img->name = i == 1 ? "HalfFlash1" : "HalfFlash2";
         img->alpha = 0;
         if (i == 2) img->rotation = 180;
-        s.HalfFlash[i] = img;
+        d.HalfFlash[i] = img;
     }
 }
 
-void BuildScorePopup(CourtState& s, const TopScoreImages& top) {
-    s.ScorePopup = eng::newGroup(s.SceneGroup.get());
-    s.ScorePopup->name = "ScorePopup";
-    s.ScorePopup->x = 160;
-    s.ScorePopup->y = 240;
-    s.ScorePopup->alpha = 0;
-    s.ScorePopup->xScale = s.ScorePopup->yScale = 0.01;
-    s.ScoreDash = popupImage(s, "score-.png");
-    s.AdvantageImages[1] = popupImage(s, "scorea.png");
-    s.AdvantageImages[2] = popupImage(s, top.advantage);
-    s.DeuceImage = popupImage(s, "scored.png");
-    s.MatchPointImages[1] = popupImage(s, "scorem.png");
-    s.MatchPointImages[2] = popupImage(s, top.matchPoint);
+void BuildScorePopup(CourtContext& c, ScoreDisplay& d, const TopScoreImages& top) {
+    d.ScorePopup = eng::newGroup(c.SceneGroup.get());
+    d.ScorePopup->name = "ScorePopup";
+    d.ScorePopup->x = 160;
+    d.ScorePopup->y = 240;
+    d.ScorePopup->alpha = 0;
+    d.ScorePopup->xScale = d.ScorePopup->yScale = 0.01;
+    d.ScoreDash = popupImage(d, "score-.png");
+    d.AdvantageImages[1] = popupImage(d, "scorea.png");
+    d.AdvantageImages[2] = popupImage(d, top.advantage);
+    d.DeuceImage = popupImage(d, "scored.png");
+    d.MatchPointImages[1] = popupImage(d, "scorem.png");
+    d.MatchPointImages[2] = popupImage(d, top.matchPoint);
     for (int n = 0; n <= 3; ++n) {
-        s.PlayerScoreImages[n] = popupImage(s, "score" + std::to_string(n) + ".png");
-        s.OppScoreImages[n] = popupImage(s, top.points[n]);
+        d.PlayerScoreImages[n] = popupImage(d, "score" + std::to_string(n) + ".png");
+        d.OppScoreImages[n] = popupImage(d, top.points[n]);
     }
 }
 
-void BuildScoreboard(CourtState& s) {
-    s.NumberSheet = {"images/numbersscore.png", 50, 50, 16};
-    s.NumberSequences.clear();
-    for (int d = 0; d <= 9; ++d) s.NumberSequences.push_back({std::to_string(d), {d + 1}, 1000, 0});
-    s.NumberSequences.push_back({"-", {11}, 1000, 0});
-    s.NumberSequences.push_back({":", {12}, 1000, 0});
-    s.NumberSequences.push_back({"a", {13}, 1000, 0});
-    s.NumberSequences.push_back({"nil", {16}, 1000, 0});
+void BuildScoreboard(CourtContext& c, ScoreDisplay& d) {
+    d.NumberSheet = {"images/numbersscore.png", 50, 50, 16};
+    d.NumberSequences.clear();
+    for (int k = 0; k <= 9; ++k) d.NumberSequences.push_back({std::to_string(k), {k + 1}, 1000, 0});
+    d.NumberSequences.push_back({"-", {11}, 1000, 0});
+    d.NumberSequences.push_back({":", {12}, 1000, 0});
+    d.NumberSequences.push_back({"a", {13}, 1000, 0});
+    d.NumberSequences.push_back({"nil", {16}, 1000, 0});
 
-    s.Scoreboard = eng::newImage(s.CourtGroup.get(), "images/scoreboard.png", 160, 240, 650, 250);
-    s.Scoreboard->name = "Scoreboard";
-    s.PlayerPointDigits[1] = digit(s, "PlayerPointDigits1", -31, 250, "0");
-    s.OppPointDigits[1] = digit(s, "OppPointDigits1", -31, 230, "0");
-    s.PlayerPointDigits[2] = digit(s, "PlayerPointDigits2", -31, 260, "0");
-    s.OppPointDigits[2] = digit(s, "OppPointDigits2", -31, 220, "0");
-    s.ScoreSeparator = digit(s, "ScoreSeparator", -28, 240, "nil");
-    s.GameDigits[1] = digit(s, "GameDigits1", -31, 282, gameDigit(s.game.PlayerOne));
-    s.GameDigits[2] = digit(s, "GameDigits2", -31, 240, "nil");
-    s.GameDigits[3] = digit(s, "GameDigits3", -31, 198, gameDigit(s.game.PlayerTwo));
-    for (int i = 1; i <= 3; ++i) s.GameDigits[i]->effect.hue = 20;
+    d.Scoreboard = eng::newImage(c.CourtGroup.get(), "images/scoreboard.png", 160, 240, 650, 250);
+    d.Scoreboard->name = "Scoreboard";
+    d.PlayerPointDigits[1] = digit(c, d, "PlayerPointDigits1", -31, 250, "0");
+    d.OppPointDigits[1] = digit(c, d, "OppPointDigits1", -31, 230, "0");
+    d.PlayerPointDigits[2] = digit(c, d, "PlayerPointDigits2", -31, 260, "0");
+    d.OppPointDigits[2] = digit(c, d, "OppPointDigits2", -31, 220, "0");
+    d.ScoreSeparator = digit(c, d, "ScoreSeparator", -28, 240, "nil");
+    d.GameDigits[1] = digit(c, d, "GameDigits1", -31, 282, gameDigit(c.game.PlayerOne));
+    d.GameDigits[2] = digit(c, d, "GameDigits2", -31, 240, "nil");
+    d.GameDigits[3] = digit(c, d, "GameDigits3", -31, 198, gameDigit(c.game.PlayerTwo));
+    for (int i = 1; i <= 3; ++i) d.GameDigits[i]->effect.hue = 20;
 }
 
-void ShowPointCells(CourtState& s, int side, int score) {
+void ShowPointCells(ScoreDisplay& d, int side, int score) {
     // The player's cells read outer then inner, the computer's inner then outer: both from the bottom.
     // Against the computer the player's advantage reads "nil" "a"; a second player's reads "a" "nil",
     // like player 2's.
     static const char* const kCells[4][2] = {{"0", "0"}, {"1", "5"}, {"3", "0"}, {"4", "0"}};
     std::string first, second;
     if (score == kAdvantageCells) {
-        const bool mirrored = side == 1 && !s.TopIsPlayer;
+        const bool mirrored = side == 1 && !d.TopIsPlayer;
         first = mirrored ? "nil" : "a";
         second = mirrored ? "a" : "nil";
     } else {
@@ -110,49 +109,49 @@ void ShowPointCells(CourtState& s, int side, int score) {
         second = kCells[k][1];
     }
     if (side == 1) {
-        setCell(s.PlayerPointDigits[2], first);
-        setCell(s.PlayerPointDigits[1], second);
+        setCell(d.PlayerPointDigits[2], first);
+        setCell(d.PlayerPointDigits[1], second);
     } else {
-        setCell(s.OppPointDigits[1], first);
-        setCell(s.OppPointDigits[2], second);
+        setCell(d.OppPointDigits[1], first);
+        setCell(d.OppPointDigits[2], second);
     }
 }
 
-void ShowPopupImages(CourtState& s, std::initializer_list<std::shared_ptr<eng::Image>> images) {
-    for (const auto& c : s.ScorePopup->children()) c->isVisible = false;
+void ShowPopupImages(ScoreDisplay& d, std::initializer_list<std::shared_ptr<eng::Image>> images) {
+    for (const auto& c : d.ScorePopup->children()) c->isVisible = false;
     for (const auto& img : images)
         if (img) img->isVisible = true;
 }
 
-void SpinPopup(CourtState& s) {
+void SpinPopup(CourtContext& c, ScoreDisplay& d) {
     eng::TweenParams in;
     in.delay = 500;
     in.time = 500;
     in.alpha = 1;
     in.xScale = in.yScale = 1;
-    in.rotation = s.ScorePopup->rotation + 720;
-    s.storeTransition(s.tween(s.ScorePopup, in));
+    in.rotation = d.ScorePopup->rotation + 720;
+    c.storeTransition(c.tween(d.ScorePopup, in));
     eng::TweenParams out;
     out.delay = 1500;
     out.time = 250;
     out.alpha = 0;
     out.xScale = out.yScale = 0.01;
-    s.storeTransition(s.tween(s.ScorePopup, out));
+    c.storeTransition(c.tween(d.ScorePopup, out));
 }
 
-void FlashHalf(CourtState& s, int side) {
-    const auto& half = s.HalfFlash[side];
+void FlashHalf(CourtContext& c, ScoreDisplay& d, int side) {
+    const auto& half = d.HalfFlash[side];
     if (!half) return;
     eng::TweenParams on;
     on.delay = 200;
     on.time = 50;
     on.alpha = 0.5;
-    s.tween(half, on);
+    c.tween(half, on);
     eng::TweenParams off;
     off.delay = 300;
     off.time = 700;
     off.alpha = 0;
-    s.tween(half, off);
+    c.tween(half, off);
 }
 
 }  // namespace court

@@ -16,22 +16,22 @@ namespace court {
 
 namespace {
 
-BodyObject circleBody(CourtState& s, const char* name, double x, double y, double radius, double density,
+BodyObject circleBody(CourtContext& c, const char* name, double x, double y, double radius, double density,
                       double bounce, double friction, double damping, bool sensor, bool fixedRotation) {
-    auto c = eng::newCircle(s.CourtGroup.get(), x, y, radius);
-    c->name = name;
-    c->isVisible = false;
+    auto circle = eng::newCircle(c.CourtGroup.get(), x, y, radius);
+    circle->name = name;
+    circle->isVisible = false;
     eng::BodyDef def = eng::BodyDef::circle(
         eng::BodyType::Dynamic, radius, {.density = density, .friction = friction, .bounce = bounce, .sensor = sensor});
     def.linearDamping = damping;
     def.fixedRotation = fixedRotation;
-    return {c, s.world->addBody(c, def)};
+    return {circle, c.world->addBody(circle, def)};
 }
 
-std::shared_ptr<eng::Sprite> sprite(CourtState& s, const eng::ImageSheet& sheet,
+std::shared_ptr<eng::Sprite> sprite(CourtContext& c, const eng::ImageSheet& sheet,
                                     const std::vector<eng::Sequence>& seqs, const std::string& seq, double x,
                                     double y) {
-    auto sp = eng::newSprite(s.CourtGroup.get(), sheet, seqs);
+    auto sp = eng::newSprite(c.CourtGroup.get(), sheet, seqs);
     sp->x = x;
     sp->y = y;
     sp->setSequence(seq);
@@ -44,20 +44,15 @@ bool isTop(const Side& side) { return side.id == 2; }
 // The sprite's rest rotation: the bottom side faces up the screen, the top side down.
 double restRotation(const Side& side) { return isTop(side) ? 0 : 180; }
 
-void setRotation(Side& side, double r) {
-    side.Sprite->rotation = r;
-    side.Shadow->rotation = r;
-}
-
 void endSwingLock(Side& side) {
     side.SwingLock = false;
     side.RunDir = 0;
     SetSideSequence(side, "idle");
 }
 
-void startSwingLock(CourtState& s, Side& side) {
+void startSwingLock(CourtContext& c, Side& side) {
     side.SwingLock = true;
-    s.after(300, [&side] { endSwingLock(side); });
+    c.after(300, [&side] { endSwingLock(side); });
 }
 
 void swingAnimation(Side& side) {
@@ -71,8 +66,8 @@ void swingAnimation(Side& side) {
     SetSideSequence(side, left != isTop(side) ? "righthit" : "lefthit");
 }
 
-void touchedByRacket(CourtState& s) {
-    if (s.onBallTouch) s.onBallTouch(true);
+void touchedByRacket(CourtContext& c) {
+    if (c.onBallTouch) c.onBallTouch(true);
 }
 
 // A serve returned from more than 70 points in front of the start spot is cut.
@@ -107,7 +102,7 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
             if (s.engine.services) s.engine.services->system().vibrate(20);
         });
     HitPop(s, side.Sprite, t.popLo, t.popHi);
-    FlashHit(s, t.flashAlpha);
+    FlashHit(s, s, t.flashAlpha);
     swingPower = std::clamp(swingPower, 500.0, 800.0);
     SetBallVelocity(s, 0, 0);
     // Keep shots off the side walls' faces: near a side the shot leans back toward the middle.
@@ -120,15 +115,15 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
         side.SoftShotCut = fingerVY / 4;
         if (side.SoftShotCut > 250) {
             side.SoftShotCut = 250;
-            if (t.softShotArmsReturn) s.opHitHard = true;
+            if (t.softShotArmsReturn && s.armHardReturn) s.armHardReturn();
         }
     } else if (isTop(side) && fingerVY < -400) {
         side.SoftShotCut = std::max(fingerVY / 4, -250.0);
     }
     s.RallySpeed = t.shotSpeed > 0 ? t.shotSpeed : std::min(std::max(s.RallySpeed, swingPower), 900.0);
-    TrailAndWhoosh(s, t.whooshAbove);
+    TrailAndWhoosh(s, s, t.whooshAbove);
 
-    MoveCamera(s, CameraPose(t.cameraScale, side.ShotDirX * 3, 1000 - swingPower));
+    MoveCamera(s, s, CameraPose(t.cameraScale, side.ShotDirX * 3, 1000 - swingPower));
 
     HitShake(s);
     auto& sparks = s.HitSparks[side.id];
@@ -145,35 +140,6 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
 }
 
 }  // namespace
-
-SideTuning MatchSideTuning(bool releaseSwing, double difficulty) {
-    SideTuning t;
-    t.releaseSwing = releaseSwing;
-    t.whooshAbove = difficulty == 2 ? 850 : 890;
-    t.rallyStep = 5 * difficulty;
-    if (releaseSwing) {
-        t.reachBehind = 70 - (difficulty - 1) * 10;
-        t.whiffChannel = 6;
-        return t;
-    }
-    UseContactHit(t);
-    t.reachRadius = difficulty == 3 ? 68 : 73;
-    return t;
-}
-
-void UseContactHit(SideTuning& t) {
-    t.releaseSwing = false;
-    t.controllerDamping = 15;
-    t.slashTime = 170;
-    t.hitAnimTime = 130;
-    t.lateHitWindow = 0;
-    t.reachBehind = -1;
-    t.leanFromDrive = false;
-    t.hops = false;
-    t.popLo = 55;
-    t.serveDistance = 100;
-    t.lostPointClearsAllowHit = false;
-}
 
 eng::Point AngleToVector(double degrees) {
     const double a = degrees * M_PI / 180.0;
@@ -198,45 +164,50 @@ void BuildSideBodies(CourtState& s, Side& side, double x, double y) {
     side.Mover = circleBody(s, bottom ? "playermover" : "player2mover", x, y, 20, 1, 0, 0, 10, true, true);
 }
 
-void BuildSheetsAndPlayerSprites(CourtState& s) {
-    const SideTuning& t = s.Bottom.tuning;
-    s.SlashSheet = {"images/slash.png", 100, 100, 12};
-    s.SlashSequences = {{"slash", {1, 4, 7, 10, 2, 5, 8, 11, 3, 6, 9, 12}, t.slashTime, 1}};
-    s.HitSheet = {"images/hit.png", 72, 60, 8};
-    s.HitSequences = {{"hit", {1, 2, 3, 4, 5, 6, 7, 8}, t.sparkTime, 1}};
-    s.CharacterSheets[1] = game::CharacterSheet(SheetCharacter(s.CharacterPlay));
-    s.CharacterSheets[2] = game::CharacterSheet(SheetCharacter(s.opCharacter));
-    s.CharacterSequences = game::CharacterSequences(t.hitAnimTime);
+void BuildSheetsAndPlayerSprites(CourtContext& c, HitLook& look, Side& bottom) {
+    const SideTuning& t = bottom.tuning;
+    look.SlashSheet = {"images/slash.png", 100, 100, 12};
+    look.SlashSequences = {{"slash", {1, 4, 7, 10, 2, 5, 8, 11, 3, 6, 9, 12}, t.slashTime, 1}};
+    look.HitSheet = {"images/hit.png", 72, 60, 8};
+    look.HitSequences = {{"hit", {1, 2, 3, 4, 5, 6, 7, 8}, t.sparkTime, 1}};
+    look.CharacterSheets[1] = game::CharacterSheet(SheetCharacter(c.CharacterPlay));
+    look.CharacterSheets[2] = game::CharacterSheet(SheetCharacter(c.opCharacter));
+    look.CharacterSequences = game::CharacterSequences(t.hitAnimTime);
 
     for (int i = 1; i <= 2; ++i) {
-        s.HitSparks[i] = sprite(s, s.HitSheet, s.HitSequences, "hit", 160000, 420);
-        s.HitSparks[i]->name = i == 1 ? "HitSparks1" : "HitSparks2";
+        look.HitSparks[i] = sprite(c, look.HitSheet, look.HitSequences, "hit", 160000, 420);
+        look.HitSparks[i]->name = i == 1 ? "HitSparks1" : "HitSparks2";
     }
-    const double x = s.PlayerController.obj->x, y = s.PlayerController.obj->y;
-    s.PlayerShadow = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x + 5, y + 5);
-    s.PlayerShadow->name = "PlayerShadow";
-    s.PlayerShadow->xScale = s.PlayerShadow->yScale = 0.5;
-    s.PlayerShadow->rotation = 180;
-    s.PlayerShadow->alpha = 0.25;
-    s.PlayerShadow->effect.brightness = -1;
+    const double x = bottom.Controller.obj->x, y = bottom.Controller.obj->y;
+    bottom.Shadow = sprite(c, look.CharacterSheets[1], look.CharacterSequences, "idle", x + 5, y + 5);
+    bottom.Shadow->name = "PlayerShadow";
+    bottom.Shadow->xScale = bottom.Shadow->yScale = 0.5;
+    bottom.Shadow->rotation = 180;
+    bottom.Shadow->alpha = 0.25;
+    bottom.Shadow->effect.brightness = -1;
 
-    s.PlayerSlash = sprite(s, s.SlashSheet, s.SlashSequences, "slash", 160, 420);
-    s.PlayerSlash->name = "PlayerSlash";
-    s.PlayerSlash->xScale = 2.4;
-    s.PlayerSlash->yScale = 3;
-    s.PlayerSlash->alpha = 0;
+    bottom.Slash = sprite(c, look.SlashSheet, look.SlashSequences, "slash", 160, 420);
+    bottom.Slash->name = "PlayerSlash";
+    bottom.Slash->xScale = 2.4;
+    bottom.Slash->yScale = 3;
+    bottom.Slash->alpha = 0;
 
-    s.PlayerSprite = sprite(s, s.CharacterSheets[1], s.CharacterSequences, "idle", x, y);
-    s.PlayerSprite->name = "PlayerSprite";
-    s.PlayerSprite->xScale = s.PlayerSprite->yScale = 0.5;
-    s.PlayerSprite->rotation = 180;
+    bottom.Sprite = sprite(c, look.CharacterSheets[1], look.CharacterSequences, "idle", x, y);
+    bottom.Sprite->name = "PlayerSprite";
+    bottom.Sprite->xScale = bottom.Sprite->yScale = 0.5;
+    bottom.Sprite->rotation = 180;
 }
 
-void SetSideSequence(Side& side, const std::string& name) {
-    for (auto* sp : {side.Sprite.get(), side.Shadow.get()}) {
+void SetSideSequence(SideLook& look, const std::string& name) {
+    for (auto* sp : {look.Sprite.get(), look.Shadow.get()}) {
         sp->setSequence(name);
         sp->play();
     }
+}
+
+void SetSideRotation(SideLook& look, double degrees) {
+    look.Sprite->rotation = degrees;
+    look.Shadow->rotation = degrees;
 }
 
 bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
@@ -268,13 +239,13 @@ bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
                     side.RunDir = -1;
                     SetSideSequence(side, "leftrun");
                 }
-                if (r < rest + 21) setRotation(side, r + 3);
+                if (r < rest + 21) SetSideRotation(side, r + 3);
             } else if (toHisRight) {
                 if (side.RunDir != 1) {
                     side.RunDir = 1;
                     SetSideSequence(side, "rightrun");
                 }
-                if (r > rest - 21) setRotation(side, r - 3);
+                if (r > rest - 21) SetSideRotation(side, r - 3);
             }
         }
         side.PrevTouchX = e.x;
@@ -372,19 +343,19 @@ void SideDrive(Side& side) {
     if (side.tuning.leanFromDrive) {
         const double r = side.Sprite->rotation, rest = restRotation(side);
         if (!isTop(side)) {
-            if (mv.x > 30 && r > rest - 25) setRotation(side, r - 3);
-            else if (mv.x < -30 && r < rest + 25) setRotation(side, r + 3);
+            if (mv.x > 30 && r > rest - 25) SetSideRotation(side, r - 3);
+            else if (mv.x < -30 && r < rest + 25) SetSideRotation(side, r + 3);
         } else {
-            if (mv.x > 30 && r < rest + 25) setRotation(side, r + 3);
-            else if (mv.x < -30 && r > rest - 25) setRotation(side, r - 3);
+            if (mv.x > 30 && r < rest + 25) SetSideRotation(side, r + 3);
+            else if (mv.x < -30 && r > rest - 25) SetSideRotation(side, r - 3);
         }
     }
 }
 
 void SideRelaxAndFollow(Side& side) {
     const double r = side.Sprite->rotation, rest = restRotation(side);
-    if (r > rest + 1) setRotation(side, r - 0.5);
-    else if (r < rest - 1) setRotation(side, r + 0.5);
+    if (r > rest + 1) SetSideRotation(side, r - 0.5);
+    else if (r < rest - 1) SetSideRotation(side, r + 0.5);
     side.Slash->x = side.Sprite->x;
     side.Slash->y = side.Sprite->y;
 }
@@ -397,10 +368,10 @@ void TiltRelax(Side& side) {
     }
 }
 
-void HitBounceStep(CourtState& s) {
+void HitBounceStep(HitLook& look) {
     for (int i : {1, 3}) {
-        double& offset = s.HitBounce[i];
-        double& step = s.HitBounce[i + 1];
+        double& offset = look.HitBounce[i];
+        double& step = look.HitBounce[i + 1];
         if (step > 0) {
             offset += step;
             if (offset > 21) step = -3;
@@ -412,10 +383,10 @@ void HitBounceStep(CourtState& s) {
     }
 }
 
-void PlaceSide(CourtState& s, Side& side) {
+void PlaceSide(const HitLook& look, Side& side) {
     side.Sprite->x = side.Controller.obj->x;
     // The bottom side hops down the screen, the top side up it.
-    const double hop = side.tuning.hops ? s.HitBounce[2 * side.id - 1] : 0;
+    const double hop = side.tuning.hops ? look.HitBounce[2 * side.id - 1] : 0;
     side.Sprite->y = side.Controller.obj->y + (side.id == 1 ? hop : -hop);
     side.Shadow->x = side.Sprite->x + 5;
     side.Shadow->y = side.Sprite->y + 5;

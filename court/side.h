@@ -5,23 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "court/court_context.h"
 #include "engine/engine.h"
 #include "engine/physics.h"
 
 namespace court {
 
 struct CourtState;
+struct HitLook;
 
-// The two ways of hitting: lift the finger to swing, or return the ball the moment it touches the racket.
-enum class ControlType { ReleaseSwing, ContactHit };
-
-// A display object with its physics body, as the scene keeps them together.
-struct BodyObject {
-    eng::ObjectPtr obj;
-    eng::Body body;
-};
-
-// What differs between control types, scenes and the two sides of one scene.
+// What differs between control types, scenes and the two sides of one scene: one column of a
+// scene's tuning table. The defaults are the single-player match's release swing.
 struct SideTuning {
     bool releaseSwing = true;         // the hit rule
     double reachRadius = 90;          // radius of the racket zone
@@ -45,25 +39,22 @@ struct SideTuning {
     bool lostPointClearsAllowHit = true;  // losing a point takes the racket zone's `AllowHit` away
 };
 
-// The tuning of the single-player match's player (and of any side that plays like it).
-SideTuning MatchSideTuning(bool releaseSwing, double difficulty);
-
-// What the contact hit changes in every scene's tuning: a stiffer controller, quicker animations, no
-// late hit or height test, no lean or hops, a smaller pop, the served ball closer, and a lost point
-// leaves the racket zone's `AllowHit` alone. The reach stays each scene's own.
-void UseContactHit(SideTuning& t);
+// What the players see of a side: its sprite, the sprite's shadow and the swing's slash. The top
+// side's look is the same record whoever plays there, the computer or a second player.
+struct SideLook {
+    std::shared_ptr<eng::Sprite> Shadow, Slash, Sprite;
+};
 
 // The top side (id 2) plays the same rules mirrored: its sprite rests at rotation 0, its tilt,
 // lean, shot direction, height test, soft shot and spark are turned end for end, and its return
 // of serve is `FirstHit2`. A single-player scene has only the bottom side; its top is the computer.
-struct Side {
+struct Side : SideLook {
     int id = 1;  // 1 bottom, 2 top
     SideTuning tuning;
 
     std::shared_ptr<eng::Rect> TouchPad;
     BodyObject Finger, Controller, RacketZone, Mover;
     eng::Joint ReachWeld, TouchJoint, FingerPivot;
-    std::shared_ptr<eng::Sprite> Shadow, Slash, Sprite;
     int RunDir = 0;
     double PrevTouchX = 0;
     bool SwingLock = false;
@@ -86,13 +77,14 @@ int SheetCharacter(int stored);
 // Build, with the side's start spot: the bodies and the weld; the sheets, sequences and the
 // bottom side's sprites (sparks first); HitFlash is in hit_effects.h.
 void BuildSideBodies(CourtState& s, Side& side, double x, double y);
-void BuildSheetsAndPlayerSprites(CourtState& s);
+void BuildSheetsAndPlayerSprites(CourtContext& c, HitLook& look, Side& bottom);
 
 // Touch listener of the side's touch pad.
 bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e);
 
-// Sequence on both the sprite and its shadow.
-void SetSideSequence(Side& side, const std::string& name);
+// Sequence, or rotation, on both the sprite and its shadow.
+void SetSideSequence(SideLook& look, const std::string& name);
+void SetSideRotation(SideLook& look, double degrees);
 
 // Release swing: kind 1 the swing at a lift, 2 a late hit.
 void HitBall(CourtState& s, Side& side, int kind);
@@ -109,7 +101,7 @@ bool LaunchSideShot(CourtState& s, Side& side);
 void SideDrive(Side& side);            // the finger drives the controller; the drive's lean
 void SideRelaxAndFollow(Side& side);   // the lean relaxes; the slash follows the sprite
 void TiltRelax(Side& side);            // the racket tilt relaxes while the side stands still
-void HitBounceStep(CourtState& s);     // both sides' hops
-void PlaceSide(CourtState& s, Side& side);  // sprite and shadow on the controller
+void HitBounceStep(HitLook& look);                // both sides' hops
+void PlaceSide(const HitLook& look, Side& side);  // sprite and shadow on the controller
 
 }  // namespace court

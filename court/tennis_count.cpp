@@ -94,19 +94,19 @@ void scoreBeforeDeuce(CourtState& s, int side) {
 
 }  // namespace
 
-double MatchLength(const CourtState& s) { return game::GamesToWin(s.game.scores()); }
+double MatchLength(const CourtContext& c) { return game::GamesToWin(c.game.scores()); }
 
-bool MatchWonBy(const CourtState& s, int side) {
-    return (side == 1 ? s.game.PlayerOne : s.game.PlayerTwo) == MatchLength(s);
+bool MatchWonBy(const CourtContext& c, int side) {
+    return (side == 1 ? c.game.PlayerOne : c.game.PlayerTwo) == MatchLength(c);
 }
 
 void ScorePoint(CourtState& s, int side) {
     if (side != 1 && side != 2) return;
-    FlashHalf(s, side);
+    FlashHalf(s, s, side);
     if (s.Points[1] > 2 && s.Points[2] > 2) s.DeucePhase = true;
     if (s.DeucePhase) scoreDeuce(s);
     else scoreBeforeDeuce(s, side);
-    SpinPopup(s);
+    SpinPopup(s, s);
 }
 
 }  // namespace court

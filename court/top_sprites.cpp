@@ -1,13 +1,14 @@
 #include "court/top_sprites.h"
 
-#include "court/court_state.h"
+#include "court/hit_effects.h"
+#include "court/side.h"
 
 namespace court {
 
-void BuildTopSprites(CourtState& s, double x, double y) {
+void BuildTopSprites(CourtContext& c, const HitLook& look, SideLook& top, double x, double y) {
     auto make = [&](const eng::ImageSheet& sheet, const std::vector<eng::Sequence>& seqs, const char* seq,
                     const char* name, double sx, double sy) {
-        auto sp = eng::newSprite(s.CourtGroup.get(), sheet, seqs);
+        auto sp = eng::newSprite(c.CourtGroup.get(), sheet, seqs);
         sp->name = name;
         sp->x = sx;
         sp->y = sy;
@@ -15,51 +16,33 @@ void BuildTopSprites(CourtState& s, double x, double y) {
         sp->play();
         return sp;
     };
-    s.OppShadow = make(s.CharacterSheets[2], s.CharacterSequences, "idle", "OppShadow", x + 5, y + 5);
-    s.OppShadow->xScale = s.OppShadow->yScale = 0.5;
-    s.OppShadow->alpha = 0.25;
-    s.OppShadow->effect.brightness = -1;
-    s.OppSlash = make(s.SlashSheet, s.SlashSequences, "slash", "OppSlash", 160, 420);
-    s.OppSlash->xScale = 2.4;
-    s.OppSlash->yScale = -3;
-    s.OppSlash->alpha = 0;
-    s.OppSprite = make(s.CharacterSheets[2], s.CharacterSequences, "idle", "OppSprite", x, y);
-    s.OppSprite->xScale = s.OppSprite->yScale = 0.5;
+    top.Shadow = make(look.CharacterSheets[2], look.CharacterSequences, "idle", "OppShadow", x + 5, y + 5);
+    top.Shadow->xScale = top.Shadow->yScale = 0.5;
+    top.Shadow->alpha = 0.25;
+    top.Shadow->effect.brightness = -1;
+    top.Slash = make(look.SlashSheet, look.SlashSequences, "slash", "OppSlash", 160, 420);
+    top.Slash->xScale = 2.4;
+    top.Slash->yScale = -3;
+    top.Slash->alpha = 0;
+    top.Sprite = make(look.CharacterSheets[2], look.CharacterSequences, "idle", "OppSprite", x, y);
+    top.Sprite->xScale = top.Sprite->yScale = 0.5;
 }
 
-void UseTopSprites(CourtState& s, Side& top) {
-    top.Sprite = s.OppSprite;
-    top.Shadow = s.OppShadow;
-    top.Slash = s.OppSlash;
+void TopSpritesRelaxAndFollow(SideLook& top) {
+    if (!top.Sprite) return;
+    const double r = top.Sprite->rotation;
+    if (r > 1) SetSideRotation(top, r - 0.5);
+    else if (r < -1) SetSideRotation(top, r + 0.5);
+    top.Slash->x = top.Sprite->x;
+    top.Slash->y = top.Sprite->y;
 }
 
-void SetOppSequence(CourtState& s, const std::string& name) {
-    for (auto* sp : {s.OppSprite.get(), s.OppShadow.get()}) {
-        sp->setSequence(name);
-        sp->play();
-    }
-}
-
-void SetOppRotation(CourtState& s, double degrees) {
-    s.OppSprite->rotation = degrees;
-    s.OppShadow->rotation = degrees;
-}
-
-void TopSpritesRelaxAndFollow(CourtState& s) {
-    if (!s.OppSprite) return;
-    const double r = s.OppSprite->rotation;
-    if (r > 1) SetOppRotation(s, r - 0.5);
-    else if (r < -1) SetOppRotation(s, r + 0.5);
-    s.OppSlash->x = s.OppSprite->x;
-    s.OppSlash->y = s.OppSprite->y;
-}
-
-void PlaceTopSprites(CourtState& s, const eng::ObjectPtr& body, bool hops) {
-    if (!s.OppSprite || !body) return;
-    s.OppSprite->x = body->x;
-    s.OppSprite->y = body->y - (hops ? s.HitBounce[3] : 0);
-    s.OppShadow->x = s.OppSprite->x + 5;
-    s.OppShadow->y = s.OppSprite->y + 5;
+void PlaceTopSprites(const HitLook& look, SideLook& top, const eng::ObjectPtr& body, bool hops) {
+    if (!top.Sprite || !body) return;
+    top.Sprite->x = body->x;
+    top.Sprite->y = body->y - (hops ? look.HitBounce[3] : 0);
+    top.Shadow->x = top.Sprite->x + 5;
+    top.Shadow->y = top.Sprite->y + 5;
 }
 
 }  // namespace court

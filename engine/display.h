@@ -15,6 +15,7 @@
 namespace eng {
 
 class Group;
+struct TextLayout;
 struct TouchEvent;
 struct TapEvent;
 
@@ -235,8 +236,17 @@ public:
     const std::string& text() const { return text_; }
     double fontSize = 14;
     bool bold = false;
-    double wrapWidth = 0;  // 0: one line per '\n'; > 0: word wrap to this width (CJK breaks between characters)
+    double wrapWidth = 0;  // 0: one line per '\n'; > 0: word wrap to this width (see line_breaks.h)
+    // Wrapped text with a minFontSize shrinks, down to it, until no word is split and, with a
+    // fitHeight, its lines stay within that height. fontSize stays the size asked for.
+    double minFontSize = 0;
+    double fitHeight = 0;
+    // Points at either side of a wrapped text's box that its letters keep clear of (a margin, or
+    // room for what lies over the box there); the lines wrap to what is left between them.
+    double padLeft = 0, padRight = 0;
     Align align = Align::Left;
+    // The lines as drawn, at the fitted size (valid until the next layout, see text.h).
+    const TextLayout& layout() const;
     // Size of the laid-out text in points (measured with the game's fonts, see text.h).
     double measuredWidth() const;
     double measuredHeight() const;
@@ -256,6 +266,10 @@ public:
     double highlightAlpha = 1;
     Color shadow{0, 0, 0, 1};
     double shadowAlpha = 1;
+    // A rim all round the letters, outlineWidth points wide, for text over bright or busy ground.
+    Color outline{0, 0, 0, 1};
+    double outlineAlpha = 0;
+    double outlineWidth = 1;
 };
 
 // Factories: create, insert into parent (when given) and set position.

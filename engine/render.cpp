@@ -499,9 +499,18 @@ void Renderer::drawText(const Text& t, const Affine& m, double alpha) {
     if (t.text().empty()) return;
     if (t.kind() == Kind::EmbossedText) {
         const auto& e = static_cast<const EmbossedText&>(t);
-        Color hl = e.highlight, sh = e.shadow;
+        Color hl = e.highlight, sh = e.shadow, rim = e.outline;
         hl.a *= clamp01(e.highlightAlpha) * alpha;
         sh.a *= clamp01(e.shadowAlpha) * alpha;
+        rim.a *= clamp01(e.outlineAlpha) * alpha;
+        if (rim.a > 0) {
+            // Eight copies round the letters; each adds to the rim's cover, so each takes a share.
+            Color pass = rim;
+            pass.a = 1 - std::pow(1 - rim.a, 1.0 / 3);
+            const double d = e.outlineWidth, k = d * 0.7071;
+            for (auto [dx, dy] : {std::pair{d, 0.0}, {-d, 0.0}, {0.0, d}, {0.0, -d}, {k, k}, {-k, k}, {k, -k}, {-k, -k}})
+                drawTextPass(t, m * Affine::translate(dx, dy), pass);
+        }
         if (hl.a > 0) drawTextPass(t, m * Affine::translate(1, 1), hl);
         if (sh.a > 0) drawTextPass(t, m * Affine::translate(-1, -1), sh);
     }
@@ -512,7 +521,7 @@ void Renderer::drawText(const Text& t, const Affine& m, double alpha) {
 
 void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
     if (c.a <= 0 || t.fontSize <= 0) return;
-    const TextLayout& layout = FontLibrary::shared().layout(t.text(), t.fontSize, t.bold, t.wrapWidth);
+    const TextLayout& layout = t.layout();
     const TextBox box = textBox(t, layout);
     const double l = -t.anchorX * box.width, top = -t.anchorY * box.height;
     // Rasterised at the output's pixel size, laid out in points. Text enlarged in the tree gets a
@@ -520,15 +529,16 @@ void Renderer::drawTextPass(const Text& t, const Affine& m, Color c) {
     double raster = pixelScale_;
     const double grown = scaleOf(m) / pixelScale_;
     if (grown > 1.01) raster *= std::pow(2.0, std::ceil(std::log2(std::min(grown, 8.0)) * 2) / 2);
-    const int px = std::max(1, static_cast<int>(std::lround(t.fontSize * raster)));
-    const double toPoints = t.fontSize / px;
+    const int px = std::max(1, static_cast<int>(std::lround(layout.fontSize * raster)));
+    const double toPoints = layout.fontSize / px;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextureInfo* tex = textures_.textLine(layout.lines[i].text, px, t.bold);
         if (!tex) continue;
         const double lw = tex->w * toPoints, lh = tex->h * toPoints;
-        double x = l;
-        if (t.align == Align::Center) x = l + (box.width - lw) / 2;
-        if (t.align == Align::Right) x = l + box.width - lw;
+        const double from = l + (t.wrapWidth > 0 ? t.padLeft : 0), to = l + box.width - (t.wrapWidth > 0 ? t.padRight : 0);
+        double x = from;
+        if (t.align == Align::Center) x = from + (to - from - lw) / 2;
+        if (t.align == Align::Right) x = to - lw;
         const double y = top + i * layout.lineAdvance;
         if (!copyBox(tex->texture, nullptr, x, y, lw, lh, m, c))
             drawTextured(*tex, {{x, y}, {x + lw, y}, {x + lw, y + lh}, {x, y + lh}}, x, y, lw, lh, 0, 0, 1, 1, m, c);

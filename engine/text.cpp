@@ -9,6 +9,7 @@
 
 #include "engine/display.h"
 #include "engine/font_files.h"
+#include "engine/line_breaks.h"
 
 namespace eng {
 
@@ -19,6 +20,8 @@ namespace {
 constexpr double kLayoutScale = 4;
 constexpr size_t kMaxCachedLayouts = 1024;
 constexpr size_t kMaxOpenFonts = 64;
+// A text shrinking into its box tries sizes this many points apart.
+constexpr double kFitStep = 0.25;
 
 // Family and style, as fontconfig names them (Debian: fonts-dejavu-core, fonts-droid-fallback).
 struct FaceName {
@@ -28,23 +31,6 @@ struct FaceName {
 constexpr FaceName kDejaVu{"DejaVu Sans", "Book"};
 constexpr FaceName kDejaVuBold{"DejaVu Sans", "Bold"};
 constexpr FaceName kDroid{"Droid Sans Fallback", "Regular"};
-
-// Closing punctuation that must not start a line, and opening punctuation that must not end one.
-bool noBreakBefore(char32_t cp) {
-    static const std::u32string set = U"、。，．・：；？！ー」』）〕〉》】〙〗〟’”ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥％,.!?:;)]}";
-    return set.find(cp) != std::u32string::npos;
-}
-bool noBreakAfter(char32_t cp) {
-    static const std::u32string set = U"「『（〔〈《【〘〖〝‘“([{";
-    return set.find(cp) != std::u32string::npos;
-}
-bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
-
-std::string encode(const std::vector<char32_t>& cps, size_t from, size_t to) {
-    std::string out;
-    for (size_t i = from; i < to; ++i) appendUtf8(out, cps[i]);
-    return out;
-}
 
 std::string trimRight(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
@@ -176,7 +162,7 @@ std::vector<FontLibrary::Run> FontLibrary::splitRuns(const std::string& line, in
                 break;
             }
         // Spaces stay with the run they are in rather than starting a new one.
-        if (!runs.empty() && isSpace(cp) && TTF_GlyphIsProvided32(runs.back().font, cp)) chosen = runs.back().font;
+        if (!runs.empty() && isBreakSpace(cp) && TTF_GlyphIsProvided32(runs.back().font, cp)) chosen = runs.back().font;
         if (runs.empty() || runs.back().font != chosen) runs.push_back({chosen, {}});
         appendUtf8(runs.back().text, cp);
     }
@@ -212,6 +198,7 @@ const TextLayout& FontLibrary::layout(const std::string& utf8, double fontSize, 
 
     trimFonts();  // before any font pointer is held
     TextLayout out;
+    out.fontSize = fontSize;
     const int px = std::max(1, static_cast<int>(std::lround(std::max(fontSize, 0.0) * kLayoutScale)));
     out.lineAdvance = lineSkipPixels(px, bold) / kLayoutScale;
     auto width = [&](const std::string& s) { return measurePixels(s, px, bold) / kLayoutScale; };
@@ -232,52 +219,11 @@ const TextLayout& FontLibrary::layout(const std::string& utf8, double fontSize, 
         if (wrapWidth <= 0) {
             out.lines.push_back({para, width(para)});
         } else {
-            // Pieces that may not be split: words with their trailing spaces, or single CJK characters
-            // (with the punctuation that clings to them).
             const auto cps = decodeUtf8(para);
-            std::vector<std::pair<size_t, size_t>> pieces;
-            size_t pieceStart = 0;
-            for (size_t i = 1; i < cps.size(); ++i) {
-                const char32_t a = cps[i - 1], b = cps[i];
-                bool brk = false;
-                if (isSpace(a) && !isSpace(b))
-                    brk = true;
-                else if (!isSpace(a) && !isSpace(b) && (isCjk(a) || isCjk(b)))
-                    brk = !noBreakBefore(b) && !noBreakAfter(a);
-                if (brk) {
-                    pieces.emplace_back(pieceStart, i);
-                    pieceStart = i;
-                }
+            for (auto& line : wrapParagraph(cps, wrapWidth, width)) {
+                out.splitsWord = out.splitsWord || line.splitsWord;
+                push(std::move(line.text));
             }
-            if (!cps.empty()) pieces.emplace_back(pieceStart, cps.size());
-
-            std::string line;
-            for (auto [from, to] : pieces) {
-                std::string piece = encode(cps, from, to);
-                std::string candidate = line + piece;
-                if (line.empty() || width(trimRight(candidate)) <= wrapWidth + 1e-9) {
-                    line = std::move(candidate);
-                    if (width(trimRight(line)) <= wrapWidth + 1e-9) continue;
-                    // A single piece wider than the box: split it between characters.
-                    std::string part;
-                    for (size_t i = from; i < to; ++i) {
-                        std::string next = part;
-                        appendUtf8(next, cps[i]);
-                        if (!part.empty() && width(trimRight(next)) > wrapWidth) {
-                            push(part);
-                            part.clear();
-                            appendUtf8(part, cps[i]);
-                        } else {
-                            part = std::move(next);
-                        }
-                    }
-                    line = part;
-                    continue;
-                }
-                push(line);
-                line = std::move(piece);
-            }
-            push(line);
         }
         if (nl >= utf8.size()) break;
     }
@@ -328,9 +274,25 @@ SDL_Surface* FontLibrary::renderLine(const std::string& line, int pixelSize, boo
     return out;
 }
 
-TextBox textBox(const Text& t) {
-    return textBox(t, FontLibrary::shared().layout(t.text(), t.fontSize, t.bold, t.wrapWidth));
+const TextLayout& FontLibrary::fit(const std::string& utf8, double fontSize, bool bold, double wrapWidth,
+                                   double maxHeight, double minSize) {
+    if (wrapWidth <= 0 || minSize <= 0 || minSize >= fontSize) return layout(utf8, fontSize, bold, wrapWidth);
+    // Texts are drawn in several passes a frame: the size found is kept, not searched for again.
+    const auto key = std::make_tuple(utf8, fontSize, bold, wrapWidth, maxHeight, minSize);
+    auto it = fittedSizes_.find(key);
+    if (it == fittedSizes_.end()) {
+        double size = fontSize;
+        for (; size > minSize; size = std::max(minSize, size - kFitStep)) {
+            const TextLayout& l = layout(utf8, size, bold, wrapWidth);
+            if (!l.splitsWord && (maxHeight <= 0 || l.height <= maxHeight + 1e-9)) break;
+        }
+        if (fittedSizes_.size() >= kMaxCachedLayouts) fittedSizes_.clear();
+        it = fittedSizes_.emplace(key, size).first;
+    }
+    return layout(utf8, it->second, bold, wrapWidth);
 }
+
+TextBox textBox(const Text& t) { return textBox(t, t.layout()); }
 
 TextBox textBox(const Text& t, const TextLayout& l) {
     TextBox box;
@@ -341,13 +303,14 @@ TextBox textBox(const Text& t, const TextLayout& l) {
 
 void Text::setText(const std::string& t) { text_ = t; }
 
-double Text::measuredWidth() const {
-    return FontLibrary::shared().layout(text_, fontSize, bold, wrapWidth).width;
+const TextLayout& Text::layout() const {
+    const double wrap = wrapWidth > 0 ? std::max(1.0, wrapWidth - padLeft - padRight) : 0.0;
+    return FontLibrary::shared().fit(text_, fontSize, bold, wrap, fitHeight, minFontSize);
 }
 
-double Text::measuredHeight() const {
-    return FontLibrary::shared().layout(text_, fontSize, bold, wrapWidth).height;
-}
+double Text::measuredWidth() const { return layout().width; }
+
+double Text::measuredHeight() const { return layout().height; }
 
 void Text::localBounds(double& l, double& t, double& w, double& h) const {
     const TextBox box = textBox(*this);

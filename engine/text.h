@@ -27,6 +27,8 @@ struct TextLayout {
     double width = 0;        // widest line, points
     double height = 0;       // lines × lineAdvance, points
     double lineAdvance = 0;  // distance between baselines, points
+    double fontSize = 0;     // the size laid out: a text fitted into its box may be smaller than asked
+    bool splitsWord = false; // some line ends inside a word (one word was wider than the box)
 };
 
 // Box a Text object occupies in its own coordinates before anchoring: wrapWidth wide when it wraps
@@ -59,6 +61,10 @@ public:
     // Valid until the next call (the cache may be emptied when it grows large).
     const TextLayout& layout(const std::string& utf8, double fontSize, bool bold, double wrapWidth);
     double measure(const std::string& line, double fontSize, bool bold);  // one line, points
+    // The layout at the largest size from fontSize down to minSize at which every word stays whole
+    // and, when maxHeight > 0, the lines stay within it; at minSize when none does. Wrapped text only.
+    const TextLayout& fit(const std::string& utf8, double fontSize, bool bold, double wrapWidth, double maxHeight,
+                          double minSize);
 
     // A white line of text at pixelSize (in pixels), with transparent background: the caller
     // colours it. nullptr for an empty line or when nothing could be rendered.
@@ -82,6 +88,7 @@ private:
     std::vector<Face> regular_, boldFaces_;  // fallback chains, first choice first
     std::map<std::tuple<std::string, int, bool>, _TTF_Font*> fonts_;
     std::map<std::tuple<std::string, double, bool, double>, TextLayout> layouts_;
+    std::map<std::tuple<std::string, double, bool, double, double, double>, double> fittedSizes_;
     bool ttfReady_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "shell/roster.h"
 #include "shell/scene_registry.h"
 #include "shell/stored_settings.h"
+#include "shell/translations.h"
 #include "shell/voices.h"
 
 namespace frontend {

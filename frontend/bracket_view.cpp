@@ -24,6 +24,10 @@ std::shared_ptr<eng::Image> NewPlate(eng::Group* parent, bool playerPlate, doubl
     return plate;
 }
 
+namespace {
+constexpr double kNameUnderFace = 30, kNameMargin = 2, kOneLine = 13;
+}  // namespace
+
 void DrawColumns(const std::vector<std::shared_ptr<eng::Group>>& groups, const std::vector<BracketColumn>& columns) {
     for (const BracketColumn& c : columns) {
         eng::Group* g = groups[2 * (c.stage - 1) + (c.right ? 0 : 1)].get();
@@ -39,6 +43,11 @@ void DrawColumns(const std::vector<std::shared_ptr<eng::Group>>& groups, const s
             auto name = game::NewEmbossedText(g, game::DisplayName(p.character), c.plateX, p.y, 10, 90,
                                               c.right ? eng::Align::Left : eng::Align::Right);
             name->name = "name";
+            // The name keeps to the plate's bare part, clear of the portrait over its inner end and
+            // of the arrow at its outer end, on one line.
+            (c.right ? name->padRight : name->padLeft) = kNameUnderFace;
+            (c.right ? name->padLeft : name->padRight) = kNameMargin;
+            name->fitHeight = kOneLine;
             auto face =
                 eng::newImage(g, "images/menuplayer" + std::to_string(p.character) + ".png", c.faceX, p.y, 50, 50);
             face->name = "face";

@@ -11,6 +11,7 @@
 #include "shell/build_settings.h"
 #include "shell/dance_sprite.h"
 #include "shell/roster.h"
+#include "shell/translations.h"
 #include "shell/voices.h"
 #include "shell/stored_settings.h"
 

@@ -7,8 +7,8 @@
 #include "shell/dance_sprite.h"
 #include "shell/embossed_text.h"
 #include "shell/mode_start.h"
-#include "shell/roster.h"
 #include "shell/stored_settings.h"
+#include "shell/translations.h"
 
 namespace frontend {
 
@@ -125,6 +125,10 @@ void RebuildHomePreview(MenuState& m, int character) {
     m.HomeGroup->insert(2, m.HomePreview);
 }
 
+// Three lines of the label keep inside the inset drawn for it on the button, with a margin; a longer
+// text takes a smaller size.
+constexpr double kModeLabelHeight = 42;
+
 void BuildModeButtons(MenuState& m) {
     static const ModeButton buttons[] = {{"Game1", "images/butplay1.png", 140, "GameBut1", game::StartSingleMatch, true},
                                          {"Game2", "images/butplay2.png", 230, "GameBut2", game::StartTwoPlayerMatch, true},
@@ -135,6 +139,7 @@ void BuildModeButtons(MenuState& m) {
         image->name = b.name;
         auto text = game::NewEmbossedText(m.GameModePanel.get(), game::GetTranslation(m.code(), b.tag), 190, b.y, 12, 180);
         text->name = std::string(b.name) + "Label";
+        text->fitHeight = kModeLabelHeight;
         label(m, text, b.tag);
         game::ButtonOptions spec;
         spec.halfWidth = 150;

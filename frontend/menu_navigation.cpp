@@ -2,8 +2,8 @@
 
 #include "engine/services.h"
 #include "frontend/menu_carousel.h"
-#include "shell/roster.h"
 #include "shell/scene_registry.h"
+#include "shell/translations.h"
 
 namespace frontend {
 

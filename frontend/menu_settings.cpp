@@ -8,6 +8,7 @@
 #include "shell/build_settings.h"
 #include "shell/mode_start.h"
 #include "shell/roster.h"
+#include "shell/translations.h"
 #include "shell/voices.h"
 #include "shell/stored_settings.h"
 
@@ -189,6 +190,8 @@ void BuildSettingsPanel(MenuState& m) {
         auto text = game::NewEmbossedText(panel, tag.empty() ? e.fixed : game::GetTranslation(m.code(), tag), e.icon->x, e.icon->y + 37,
                              9, 80);
         text->name = std::string(e.name) + "Label";
+        // The columns are as far apart as the boxes are wide: a margin keeps neighbours apart.
+        text->padLeft = text->padRight = 3;
         if (!tag.empty()) m.labels.push_back({text, tag});
         game::ButtonOptions spec;
         spec.enabled = [mp] { return !mp->carousel.dragging; };

@@ -11,6 +11,7 @@
 #include "shell/games_to_win.h"
 #include "shell/roster.h"
 #include "shell/stored_settings.h"
+#include "shell/translations.h"
 #include "shell/voices.h"
 
 namespace frontend {

@@ -62,6 +62,8 @@ void KnockOutView(ResultsState& s) {
         game::NewEmbossedText(s.Screen.get(), Tr(s, arcade ? "GameOver" : "KnockedOut") + "\n" + Tr(s, "Rematch"), 215,
                               215, 10, 200, eng::Align::Left);
     s.KnockOutText->name = "KnockOutText";
+    // White over the bright bar and the pale stripe behind it reads only with a dark rim.
+    s.KnockOutText->outlineAlpha = 0.9;
     s.RewardsAllowed = false;
     s.ShareOrEarn = 1;
     s.GiftCountdownText->alpha = 0;

@@ -17,8 +17,8 @@
 #include "shell/localized_image.h"
 #include "shell/mode_start.h"
 #include "shell/progress_records.h"
-#include "shell/roster.h"
 #include "shell/scene_registry.h"
+#include "shell/translations.h"
 
 namespace frontend {
 

@@ -2,6 +2,7 @@
 
 #include "court/tennis_count.h"
 #include "shell/progress_records.h"
+#include "shell/scene_registry.h"
 
 namespace match {
 
@@ -24,7 +25,7 @@ void LeaveMatchScene(MatchState& s) {
         }
     }
     s.engine.trace.emit("match.leave", {{"round", g.Round}, {"over", over}, {"GameScore", s.Points[1]}});
-    s.engine.scenes->gotoScene("continue", eng::Transition::CrossFade);
+    game::EnterScene(s.game, *s.scope, "continue");
 }
 
 }  // namespace match

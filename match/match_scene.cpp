@@ -44,26 +44,27 @@ void BuildMatch(MatchState& s) {
     court::OpenCourt(s, court::FirstServe::ByRound);
     readMatchSettings(s);
 
-    s.Bottom.tuning = court::MatchSideTuning(s.releaseSwing(), s.Difficulty);
+    s.Bottom.tuning = MatchPlayerTuning(s.Tuning, s.Difficulty);
+    s.Top.tuning = MatchComputerTuning(s.Tuning, s.Difficulty);
     ConnectPowerupsToBall(s);
 
     game::HideAds(g);
-    court::RotateCourt(s);
+    court::RotateCourt(s, s);
 
     s.SceneGroup->insert(s.CourtGroup);
-    court::BuildBackdropAndShapes(s);
-    court::BuildHalfFlash(s);
+    court::BuildBackdropAndShapes(s, s);
+    court::BuildHalfFlash(s, s);
     BuildPowerups(s);
-    court::BuildBarriersAndWalls(s);
-    court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
+    court::BuildBarriersAndWalls(s, s);
+    court::BuildBall(s, s, 160, s.Server == 2 ? 180 : 300);
 
-    s.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
+    s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
     court::BuildSideBodies(s, s.Bottom, 160, 420);
-    court::BuildSheetsAndPlayerSprites(s);
+    court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
     BuildOpponent(s);
 
-    s.touchListener = s.keep(
-        s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return court::OnCourtTouch(s, s.Bottom, e); }));
+    s.touchListener = s.keep(s.Bottom.TouchPad->addTouchListener(
+        [&s](const eng::TouchEvent& e) { return court::OnCourtTouch(s, s.Bottom, e); }));
 
     PlayWhistle(s);
 
@@ -71,22 +72,22 @@ void BuildMatch(MatchState& s) {
 
     s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
 
-    court::BuildScorePopup(s, kComputerScoreImages);
+    court::BuildScorePopup(s, s, kComputerScoreImages);
     StartLiveMod(s);
-    court::BuildHitFlash(s);
-    court::BuildAimPoints(s);
+    court::BuildHitFlash(s, s);
+    court::BuildAimPoints(s, s.Top);
 
     s.collisionListener =
         s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
 
-    court::BuildScoreboard(s);
+    court::BuildScoreboard(s, s);
 
     court::SetCamera(s, 0.5);
 
     court::RewindMatchMusic(s);
     s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); }));
 
-    court::FinishCourt(s);
+    court::FinishCourt(s, s);
     if (g.IsAndroid) g.backFunc = [] {};  // the back key does nothing during a match
 
     s.engine.trace.emit("match.build", {{"control", s.releaseSwing() ? "" : "x"},
@@ -108,11 +109,11 @@ MatchState* MatchStateOf(eng::Scene* scene) { return MatchScene::StateOf(scene);
 void PlayWhistle(MatchState& s) { court::PlayWhistle(s); }
 
 void AnnounceRound(MatchState& s) {
-    court::AnnounceRoundZoom(s, [&s] { ZoomToPlay(s); });
+    court::AnnounceRoundZoom(s, s, [&s] { ZoomToPlay(s); });
 }
 
 void ZoomToPlay(MatchState& s) {
-    court::WhistleAndZoomToPlay(s, [&s] { StartPlay(s); });
+    court::WhistleAndZoomToPlay(s, s, [&s] { StartPlay(s); });
 }
 
 void StartPlay(MatchState& s) {
@@ -126,13 +127,13 @@ void StartPlay(MatchState& s) {
 
 void OnFrame(MatchState& s) {
     if (s.ended) return;
-    court::FrameStepsBefore(s);
+    court::FrameStepsBefore(s, s.Top);
     ZigZagStep(s);
     CurveStep(s);
-    court::StartPositionStep(s, s.Opponent.obj, 160, 60);
+    court::StartPositionStep(s, s.Top.Opponent.obj, 160, 60);
     OpponentFrame(s);
     ServeWalkStep(s);
-    court::FrameStepsAfter(s, s.Opponent.obj);
+    court::FrameStepsAfter(s, s.Top);
 }
 
 void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
@@ -141,7 +142,7 @@ void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
     const std::string& name = other->name;
     if (name == "bonus") OnBonusContact(s, other);
     else if (name == "opp") OnOpponentContact(s);
-    else if (name == "wall") court::OnWallContact(s, other);
+    else if (name == "wall") court::OnWallContact(s, s, other);
     else if (name == "target1") OnPlayerPoint(s);
     else if (name == "target2") OnOpponentPoint(s);
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "court/aimed_return.h"
 #include "court/court_state.h"
+#include "match/match_tuning.h"
 
 namespace match {
 
@@ -14,7 +16,15 @@ using ControlType = court::ControlType;
 using BodyObject = court::BodyObject;
 
 struct MatchState : court::CourtState {
-    MatchState(game::Game& g, ControlType c) : court::CourtState(g, c) {}
+    MatchState(game::Game& g, ControlType c) : court::CourtState(g, c), Tuning(MatchTuningFor(c)) {
+        armHardReturn = [this] { Top.opHitHard = true; };
+    }
+
+    // The column of the match's tuning table for this control type.
+    const MatchTuning& Tuning;
+
+    // The computer plays the top side.
+    court::ComputerSide Top;
 
     // Adaptive values read from the box "scores" at the build.
     double GameNo = 0, DifficultyMod = 0;
@@ -25,7 +35,7 @@ struct MatchState : court::CourtState {
     bool OppWalkToServe = false;
 
     // The streak banner.
-    std::shared_ptr<eng::Rect> BannerBar;
+    std::shared_ptr<eng::Rect> BannerBar, BannerShade, BannerGloss;
     std::shared_ptr<eng::EmbossedText> BannerText;
 
     // Power-ups.

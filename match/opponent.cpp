@@ -9,8 +9,8 @@
 
 namespace match {
 
-using court::SetOppRotation;
-using court::SetOppSequence;
+using court::SetSideRotation;
+using court::SetSideSequence;
 
 double ApproachStep(double v) {
     if (v > 800) return 1;
@@ -24,9 +24,8 @@ double ApproachStep(double v) {
 }
 
 double OppSpeed(const MatchState& s) {
-    const bool rs = s.releaseSwing();
-    if (s.Difficulty == 3) return (rs ? 4.15 : 4.2) + s.LiveMod;
-    if (s.GameNo > 0) return (rs ? 3.6 : 3.7) + s.LiveMod - s.GameNo;
+    if (s.Difficulty == 3) return s.Tuning.oppSpeedAtThree + s.LiveMod;
+    if (s.GameNo > 0) return s.Tuning.oppSpeedBase + s.LiveMod - s.GameNo;
     return 3.7 + s.LiveMod;
 }
 
@@ -51,8 +50,8 @@ void ApplyLiveModStep(MatchState& s, bool playerWon) {
 }
 
 void BuildOpponent(MatchState& s) {
-    const double radius = s.releaseSwing() ? (s.Difficulty == 3 ? 26 : 28) : 20 + (s.Difficulty - 1) * 5;
-    court::BuildComputerBody(s, eng::newCircle(s.CourtGroup.get(), 160, 60, 50), radius);
+    court::BuildComputerBody(s, s.Top, eng::newCircle(s.CourtGroup.get(), 160, 60, 50),
+                             s.Tuning.oppRadius.at(s.Difficulty));
 }
 
 void StartLiveMod(MatchState& s) {
@@ -71,26 +70,26 @@ void StartLiveMod(MatchState& s) {
 }
 
 void OpponentFrame(MatchState& s) {
-    if (!s.Opponent.obj) return;
-    auto& opp = *s.Opponent.obj;
+    if (!s.Top.Opponent.obj) return;
+    auto& opp = *s.Top.Opponent.obj;
     const double approach = ApproachStep(s.BallSpeed);
     const double speed = OppSpeed(s);
     const double bx = s.Ball->x, by = s.Ball->y;
 
     if (s.BallVY < -10) {
-        if (s.BallVX < 0 && s.oppdir != 1) {
-            s.oppdir = 1;
-            SetOppSequence(s, "rightrun");
-        } else if (s.BallVX >= 0 && s.oppdir != -1) {
-            s.oppdir = -1;
-            SetOppSequence(s, "leftrun");
+        if (s.BallVX < 0 && s.Top.oppdir != 1) {
+            s.Top.oppdir = 1;
+            SetSideSequence(s.Top, "rightrun");
+        } else if (s.BallVX >= 0 && s.Top.oppdir != -1) {
+            s.Top.oppdir = -1;
+            SetSideSequence(s.Top, "leftrun");
         }
         if (opp.x > bx + 4) {
-            if (s.OppSprite->rotation > -21) SetOppRotation(s, s.OppSprite->rotation - 2);
+            if (s.Top.Sprite->rotation > -21) SetSideRotation(s.Top, s.Top.Sprite->rotation - 2);
             opp.x -= 2 * speed;
         }
         if (opp.x < bx - 4) {
-            if (s.OppSprite->rotation < 21) SetOppRotation(s, s.OppSprite->rotation + 2);
+            if (s.Top.Sprite->rotation < 21) SetSideRotation(s.Top, s.Top.Sprite->rotation + 2);
             opp.x += 2 * speed;
         }
         if (opp.y < by && opp.y < 176) {
@@ -111,13 +110,7 @@ void OnOpponentContact(MatchState& s) {
     s.SetAllowHit(1, true);
     s.OppWalkToServe = false;
 
-    court::ReturnTuning t;
-    if (!s.releaseSwing()) {
-        t.popLo = 55;
-        t.hops = false;
-    }
-    t.whooshAbove = s.Bottom.tuning.whooshAbove;
-    court::AimedReturn(s, t);
+    court::AimedReturn(s, s.Top);
 }
 
 }  // namespace match

@@ -64,7 +64,7 @@ void SpawnBonus(MatchState& s) {
     icon->fields["myBonusID"] = kind;
     icon->fields["available"] = 1;
     icon->fields["isSet"] = 0;
-    const auto def = eng::BodyDef::circle(eng::BodyType::Static, s.releaseSwing() ? 20 : 15, {.sensor = true});
+    const auto def = eng::BodyDef::circle(eng::BodyType::Static, s.Tuning.powerUpRadius, {.sensor = true});
     s.BonusIcons.push_back({icon, s.world->addBody(icon, def)});
 
     eng::TweenParams in;

@@ -17,7 +17,7 @@ namespace {
 
 void allSequences(MatchState& s, const char* player, const char* opp) {
     court::SetSideSequence(s.Bottom, player);
-    court::SetOppSequence(s, opp);
+    court::SetSideSequence(s.Top, opp);
 }
 
 void finishPoint(MatchState& s, void (*serve)(MatchState&)) {
@@ -44,8 +44,8 @@ void OnPlayerPoint(MatchState& s) {
         s.scores().store("GameNo", s.GameNo);
         s.scores().save();
     }
-    s.opHitHard = false;
-    s.SwingLock = true;
+    s.Top.opHitHard = false;
+    s.Bottom.SwingLock = true;
     allSequences(s, "win", "lose");
     court::SetBallType(s, 0);
     s.ReturnOfServe = true;
@@ -62,10 +62,10 @@ void OnPlayerPoint(MatchState& s) {
 
 void OnOpponentPoint(MatchState& s) {
     // A player's launch still pending is dropped: the ball stays where it stopped.
-    s.PlayerShotTimer.cancel();
+    s.Bottom.ShotTimer.cancel();
     if (s.Bottom.tuning.lostPointClearsAllowHit) s.SetAllowHit(1, false);
-    s.SwingLock = true;
-    s.opHitHard = false;
+    s.Bottom.SwingLock = true;
+    s.Top.opHitHard = false;
     allSequences(s, "lose", "win");
     court::SetBallType(s, 0);
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
@@ -80,15 +80,15 @@ void OnOpponentPoint(MatchState& s) {
 }
 
 void ServeWalkStep(MatchState& s) {
-    if (s.OppWalkToServe && s.Opponent.obj) s.Opponent.obj->y += 3;
+    if (s.OppWalkToServe && s.Top.Opponent.obj) s.Top.Opponent.obj->y += 3;
 }
 
 void ServeToOpponent(MatchState& s) {
-    court::GrowBallIn(s, s.OppSprite->y + 100, [&s] { ResumeAfterPlayerPoint(s); });
+    court::GrowBallIn(s, s, s.Top.Sprite->y + 100, [&s] { ResumeAfterPlayerPoint(s); });
 }
 
 void ResumeAfterPlayerPoint(MatchState& s) {
-    s.SwingLock = false;
+    s.Bottom.SwingLock = false;
     allSequences(s, "idle", "idle");
     court::SetTrailRate(s, 0);
     s.OppWalkToServe = true;
@@ -98,11 +98,12 @@ void ResumeAfterPlayerPoint(MatchState& s) {
 
 void ServeToPlayer(MatchState& s) {
     s.SetAllowHit(1, true);
-    court::GrowBallIn(s, s.PlayerSprite->y - s.Bottom.tuning.serveDistance, [&s] { ResumeAfterOppPoint(s); });
+    court::GrowBallIn(s, s, s.Bottom.Sprite->y - s.Bottom.tuning.serveDistance,
+                      [&s] { ResumeAfterOppPoint(s); });
 }
 
 void ResumeAfterOppPoint(MatchState& s) {
-    s.SwingLock = false;
+    s.Bottom.SwingLock = false;
     allSequences(s, "idle", "idle");
     s.PlayEnabled = true;
     court::SetTrailRate(s, 0);

@@ -8,6 +8,8 @@ namespace game {
 
 namespace {
 
+constexpr double kSplashFadeMs = 250;
+
 class LoaderScene : public eng::Scene {
 public:
     explicit LoaderScene(Game& game) : game_(game) {}
@@ -45,7 +47,10 @@ public:
             scope.add(tw.to(ball, away));
         }));
         // Always happens; the splash sets no back action, so nothing can get in its way.
-        scope.add(engine.timers.after(4000, [this] { EnterScene(game_, scope, "menu"); }));
+        // A short cross-fade: the logo lies under the menu's Play button and would show through it
+        // while both screens are half drawn.
+        scope.add(engine.timers.after(
+            4000, [this] { EnterScene(game_, scope, "menu", eng::Transition::CrossFade, kSplashFadeMs); }));
         return root;
     }
 

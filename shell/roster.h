@@ -1,5 +1,5 @@
 #pragma once
-// The character roster, the language list and the string table the screens share. All constant.
+// The character roster and the language list the screens share. All constant.
 #include <array>
 #include <string>
 #include <vector>
@@ -26,12 +26,6 @@ const std::array<std::string, 12>& LanguageCodes();
 
 // The code for a stored `Language`; an index outside 1..12 falls back to "EN".
 const std::string& LanguageCode(double languageIndex);
-
-// The text of tag in the language of code, or "" when the tag or the code is unknown (case matters).
-std::string GetTranslation(const std::string& code, const std::string& tag);
-
-// Every tag the string table holds, in table order (for checks and tests).
-std::vector<std::string> TranslationTags();
 
 // The pieces of text between occurrences of sep, the last piece included ("" gives one empty piece).
 std::vector<std::string> split(const std::string& text, const std::string& sep);

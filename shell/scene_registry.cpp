@@ -10,17 +10,18 @@ std::vector<std::string> SceneNames(const SceneTable& scenes) {
     return names;
 }
 
-void EnterScene(Game& game, eng::Scope& scope, const std::string& name, eng::Transition transition) {
+void EnterScene(Game& game, eng::Scope& scope, const std::string& name, eng::Transition transition,
+                double fadeMs) {
     eng::SceneManager& scenes = *game.engine.scenes;
     if (!scenes.changing()) {
-        scenes.gotoScene(name, transition);
+        scenes.gotoScene(name, transition, fadeMs);
         return;
     }
     auto retry = std::make_shared<eng::Handle>();
-    *retry = scope.add(game.engine.frames.add([&scenes, name, transition, retry](const eng::FrameEvent&) {
+    *retry = scope.add(game.engine.frames.add([&scenes, name, transition, fadeMs, retry](const eng::FrameEvent&) {
         if (scenes.changing()) return;
         retry->cancel();
-        scenes.gotoScene(name, transition);
+        scenes.gotoScene(name, transition, fadeMs);
     }));
 }
 

@@ -56,7 +56,10 @@ void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const st
     if (tournament) OpenTournament(game);  // the stored tournament stays
     // The course entered directly starts as the menu's Play does while it is not yet completed.
     if (first == "gametutorial" || first == "gametutorialx") StartFirstPractice(game);
-    engine.scenes->gotoScene(first, eng::Transition::None);
+    // No scene runs yet and no change is under way, so the request is taken at once and nothing is
+    // left in this scope to retry.
+    eng::Scope startScope;
+    EnterScene(game, startScope, first, eng::Transition::None);
 }
 
 }  // namespace game

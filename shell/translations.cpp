@@ -1,10 +1,8 @@
 // The string table: one row per tag, one text per language code. Labels in the Latin scripts are
 // in capitals; Russian follows the sentence case of its given rows.
-#include <array>
-#include <string>
-#include <vector>
+#include "shell/translations.h"
 
-#include "shell/roster.h"
+#include <array>
 
 namespace game {
 

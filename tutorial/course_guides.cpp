@@ -8,8 +8,6 @@ namespace tutorial {
 
 namespace {
 
-constexpr double kFingerY = 460;
-
 double otherEnd(double startX) { return startX == 70 ? 240 : 70; }
 
 void fadeTo(PracticeState& s, const eng::ObjectPtr& o, double alpha, double ms) {
@@ -35,7 +33,7 @@ void BuildCourseGuides(PracticeState& s) {
     const auto& box = s.scores();
     for (int n = 1; n <= 9; ++n) {
         // The contact hit explains its own shot in bubbles 3 and 5.
-        const bool own = !s.releaseSwing() && (n == 3 || n == 5);
+        const bool own = s.Tuning.ownShotBubbles && (n == 3 || n == 5);
         const std::string file = "bubble" + std::to_string(n) + (own ? "x" : "") + ".png";
         auto b = eng::newImage(court, game::LocalizedImage(box, file), 160, 130, 180, 150);
         b->name = "TutBubble" + std::to_string(n);
@@ -52,12 +50,9 @@ void BuildCourseGuides(PracticeState& s) {
         s.TutTapRing->alpha = 0;
         s.TutTapRing->xScale = s.TutTapRing->yScale = 0.1;
     }
-    // The release swing keeps its finger far below the court until it is needed; the contact
-    // hit keeps it in place, unseen.
-    const bool rs = s.releaseSwing();
-    s.TutFinger.image = eng::newImage(court, "images/finger.png", 70, rs ? 100000 : kFingerY, 100, 100);
+    s.TutFinger.image = eng::newImage(court, "images/finger.png", 70, s.Tuning.fingerStartY, 100, 100);
     s.TutFinger.image->name = "TutFinger";
-    s.TutFinger.image->alpha = rs ? 1 : 0;
+    s.TutFinger.image->alpha = s.Tuning.fingerStartAlpha;
 }
 
 void FadeInBubble(PracticeState& s, int n) { fadeTo(s, s.TutBubbles[n], 1, 200); }

@@ -10,6 +10,7 @@
 #include "shell/build_settings.h"
 #include "shell/button.h"
 #include "shell/localized_image.h"
+#include "shell/scene_registry.h"
 #include "shell/voices.h"
 #include "tutorial/course_guides.h"
 
@@ -29,7 +30,7 @@ const ShotStep* shotStep(int step) {
 
 void bothSides(PracticeState& s, const char* player, const char* computer) {
     court::SetSideSequence(s.Bottom, player);
-    if (computer) court::SetOppSequence(s, computer);
+    if (computer) court::SetSideSequence(s.Top, computer);
 }
 
 void trace(PracticeState& s, const char* what) {
@@ -81,7 +82,7 @@ void OnFirstTouchOfAttempt(PracticeState& s) {
     FadeOutBubble(s, s.TutStep);
     FadeOutBubble(s, 8);
     s.TutShotSpeed = s.TutStep == 5 || s.TutStep == 6 ? 750 : 500;
-    if (!s.releaseSwing()) s.Bottom.tuning.shotSpeed = s.TutShotSpeed;
+    if (s.Bottom.tuning.shotSpeed > 0) s.Bottom.tuning.shotSpeed = s.TutShotSpeed;  // the attempt's speed
     if (s.TutStep < 7) s.TutStep += 1;
     trace(s, "step");
 }
@@ -98,10 +99,10 @@ std::optional<eng::Point> StartSpot(int tutStep) {
 void SetUpTutAttempt(PracticeState& s, int bubble) {
     s.TutAttemptFresh = true;
     // A finger still on the screen no longer drags the player: a new touch is needed.
-    s.TouchJoint.remove();
-    s.TouchJoint = {};
-    s.FingerPivot.remove();
-    s.FingerPivot = {};
+    s.Bottom.TouchJoint.remove();
+    s.Bottom.TouchJoint = {};
+    s.Bottom.FingerPivot.remove();
+    s.Bottom.FingerPivot = {};
     if (s.TutStep == 7) s.TutRallyCount = 0;
     StopFingerDemo(s);
     if (const ShotStep* shot = shotStep(s.TutStep)) {
@@ -112,13 +113,13 @@ void SetUpTutAttempt(PracticeState& s, int bubble) {
         s.Ball->x = 240;
         if (s.releaseSwing()) HideArrow(s);
     }
-    s.Ball->y = s.PlayerSprite->y - 40;
+    s.Ball->y = s.Bottom.Sprite->y - 40;
     if (s.TutStep == 9) {
         // The course is over: the ball leaves the court and the closing bubble stays 5 s.
         s.Ball->x = 5000;
         s.Ball->y = 5000;
         if (s.releaseSwing()) HideArrow(s);
-        court::SetOppSequence(s, "idle");
+        court::SetSideSequence(s.Top, "idle");
         s.after(5000, [&s] { EndGameTut(s); });
     }
     s.TutArrow->x = s.Ball->x;
@@ -139,7 +140,7 @@ void SetUpTutAttempt(PracticeState& s, int bubble) {
 }
 
 void OnTutAttemptReady(PracticeState& s) {
-    s.SwingLock = false;
+    s.Bottom.SwingLock = false;
     bothSides(s, "idle", "idle");
     court::SetTrailRate(s, 0);
     s.PlayEnabled = true;
@@ -147,8 +148,8 @@ void OnTutAttemptReady(PracticeState& s) {
 }
 
 void OnCoursePointWon(PracticeState& s) {
-    s.opHitHard = false;
-    s.SwingLock = true;
+    s.Top.opHitHard = false;
+    s.Bottom.SwingLock = true;
     bothSides(s, "win", nullptr);
     court::SetBallType(s, 0);
     s.ReturnOfServe = true;
@@ -164,15 +165,16 @@ void OnCoursePointWon(PracticeState& s) {
 }
 
 void OnCoursePointLost(PracticeState& s) {
-    s.PlayerShotTimer.cancel();
-    s.SwingLock = true;
-    s.opHitHard = false;
+    s.Bottom.ShotTimer.cancel();
+    s.Bottom.SwingLock = true;
+    s.Top.opHitHard = false;
     bothSides(s, "lose", "win");
     court::SetBallType(s, 0);
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
     court::ClosePoint(s);
     if (s.SoundOn) {
-        court::CrowdAtPointEnd(s, s.releaseSwing() ? s.game.sounds.cheerSound2 : s.game.sounds.cheerSound);
+        const auto& bank = s.game.sounds;
+        court::CrowdAtPointEnd(s, s.Tuning.secondCheerOnLostPoint ? bank.cheerSound2 : bank.cheerSound);
         court::PlayerPointVoice(s, false);
     }
     trace(s, "lost");
@@ -197,7 +199,7 @@ void LeaveMatchScene(PracticeState& s) {
     auto& box = s.scores();
     box.store("FirstTime", false);
     box.save();
-    s.engine.scenes->gotoScene("menu", eng::Transition::CrossFade);
+    game::EnterScene(s.game, *s.scope, "menu");
 }
 
 }  // namespace tutorial

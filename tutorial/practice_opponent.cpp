@@ -23,28 +23,28 @@ void walkBack(eng::DisplayObject& opp) {
 void BuildPracticeOpponent(PracticeState& s) {
     auto* court = s.CourtGroup.get();
     eng::ObjectPtr look;
-    if (s.releaseSwing()) look = eng::newCircle(court, 160, 60, 50);
-    else look = eng::newImage(court, "images/circle.png", 160, 60, 100, 100);
-    court::BuildComputerBody(s, look, (s.releaseSwing() ? 25 : 20) + (s.Difficulty - 1) * 5);
+    if (const char* image = s.Tuning.computerImage) look = eng::newImage(court, image, 160, 60, 100, 100);
+    else look = eng::newCircle(court, 160, 60, 50);
+    court::BuildComputerBody(s, s.Top, look, s.Tuning.computerRadius);
 }
 
 void PracticeOpponentFrame(PracticeState& s) {
-    auto& opp = *s.Opponent.obj;
+    auto& opp = *s.Top.Opponent.obj;
     const double bx = s.Ball->x, by = s.Ball->y;
     if (s.BallVY < -10) {
-        if (s.BallVX < 0 && s.oppdir != 1) {
-            s.oppdir = 1;
-            court::SetOppSequence(s, "rightrun");
-        } else if (s.BallVX >= 0 && s.oppdir != -1) {
-            s.oppdir = -1;
-            court::SetOppSequence(s, "leftrun");
+        if (s.BallVX < 0 && s.Top.oppdir != 1) {
+            s.Top.oppdir = 1;
+            court::SetSideSequence(s.Top, "rightrun");
+        } else if (s.BallVX >= 0 && s.Top.oppdir != -1) {
+            s.Top.oppdir = -1;
+            court::SetSideSequence(s.Top, "leftrun");
         }
         if (opp.x > bx + 4) {
-            if (s.OppSprite->rotation > -21) court::SetOppRotation(s, s.OppSprite->rotation - 2);
+            if (s.Top.Sprite->rotation > -21) court::SetSideRotation(s.Top, s.Top.Sprite->rotation - 2);
             opp.x -= kSideStep;
         }
         if (opp.x < bx - 4) {
-            if (s.OppSprite->rotation < 21) court::SetOppRotation(s, s.OppSprite->rotation + 2);
+            if (s.Top.Sprite->rotation < 21) court::SetSideRotation(s.Top, s.Top.Sprite->rotation + 2);
             opp.x += kSideStep;
         }
         // It never advances toward the net: it holds its depth while a ball comes from below.
@@ -62,13 +62,8 @@ void OnPracticeOpponentContact(PracticeState& s) {
     s.SetAllowHit(2, false);
     s.SetAllowHit(1, true);
 
-    court::ReturnTuning t;
-    if (!s.releaseSwing()) t.popLo = 55;
-    t.hops = s.releaseSwing();
-    t.keepsRallySpeed = false;  // every return flies at 500 + 50, without trail or whoosh
-    t.cameraTime = 500;
-    t.alwaysCharacterVoice = true;
-    court::AimedReturn(s, t);
+    // Every return flies at 500 + 50, without trail or whoosh.
+    court::AimedReturn(s, s.Top);
     s.engine.trace.emit("tutorial.return", {{"count", s.TutRallyCount}});
 }
 

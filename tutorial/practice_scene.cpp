@@ -29,23 +29,24 @@ void BuildPractice(PracticeState& s) {
 
     court::OpenCourt(s, court::FirstServe::Bottom);
     s.Difficulty = 2;  // the practice's own, whatever the setting
-    s.Bottom.tuning = PracticeSideTuning(s.releaseSwing());
+    s.Bottom.tuning = s.Tuning.player;
+    s.Top.tuning = s.Tuning.computer;
 
     court::BuildPlainCourt(s);
-    court::BuildBall(s, 240, 360);
+    court::BuildBall(s, s, 240, 360);
 
     BuildPracticePlayer(s);
     BuildPracticeOpponent(s);
     s.touchListener = s.keep(
-        s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPracticeTouch(s, e); }));
+        s.Bottom.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPracticeTouch(s, e); }));
     s.frameListener = s.keep(s.engine.frames.add([&s](const eng::FrameEvent&) { OnFrame(s); }));
 
-    court::BuildScorePopup(s, kTopScoreImages);
-    court::BuildHitFlash(s);
-    court::BuildAimPoints(s);
+    court::BuildScorePopup(s, s, kTopScoreImages);
+    court::BuildHitFlash(s, s);
+    court::BuildAimPoints(s, s.Top);
     s.collisionListener =
         s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
-    court::BuildScoreboard(s);
+    court::BuildScoreboard(s, s);
 
     // No intro: the court bounces from the start view into the play view while bubble 1 shows.
     court::SetCamera(s, 0.5);
@@ -56,7 +57,7 @@ void BuildPractice(PracticeState& s) {
     BuildCourseGuides(s);
     BuildContinueButton(s);
 
-    court::FinishCourt(s);
+    court::FinishCourt(s, s);
     g.backFunc = [] {};  // the course cannot be left before its end
 
     s.engine.trace.emit("tutorial.build", {{"control", s.releaseSwing() ? "" : "x"}, {"court", s.Court}});
@@ -74,10 +75,10 @@ PracticeState* PracticeStateOf(eng::Scene* scene) { return PracticeScene::StateO
 
 void OnFrame(PracticeState& s) {
     if (s.ended) return;
-    court::FrameStepsBefore(s);
-    court::StartPositionStep(s, s.Opponent.obj, 160, 60, StartSpot(s.TutStep));
+    court::FrameStepsBefore(s, s.Top);
+    court::StartPositionStep(s, s.Top.Opponent.obj, 160, 60, StartSpot(s.TutStep));
     PracticeOpponentFrame(s);
-    court::FrameStepsAfter(s, s.Opponent.obj);
+    court::FrameStepsAfter(s, s.Top);
 }
 
 void OnCollision(PracticeState& s, const eng::CollisionEvent& e) {
@@ -85,7 +86,7 @@ void OnCollision(PracticeState& s, const eng::CollisionEvent& e) {
     if (!other) return;
     const std::string& name = other->name;
     if (name == "opp") OnPracticeOpponentContact(s);
-    else if (name == "wall") court::OnWallContact(s, other);
+    else if (name == "wall") court::OnWallContact(s, s, other);
     else if (name == "target1") OnCoursePointWon(s);
     else if (name == "target2") OnCoursePointLost(s);
 }

@@ -4,14 +4,24 @@
 #include <array>
 #include <memory>
 
+#include "court/aimed_return.h"
 #include "court/court_state.h"
+#include "tutorial/practice_tuning.h"
 
 namespace tutorial {
 
 using ControlType = court::ControlType;
 
 struct PracticeState : court::CourtState {
-    PracticeState(game::Game& g, ControlType c) : court::CourtState(g, c) {}
+    PracticeState(game::Game& g, ControlType c) : court::CourtState(g, c), Tuning(PracticeTuningFor(c)) {
+        armHardReturn = [this] { Top.opHitHard = true; };
+    }
+
+    // The column of the course's tuning table for this control type.
+    const PracticeTuning& Tuning;
+
+    // The computer plays the top side.
+    court::ComputerSide Top;
 
     // The course's progress: 1 and 2 are read, 3 to 6 are one shot each, 7 the rally, 9 the end.
     // There is no step 8: bubble 8 is the one shown after a lost point.

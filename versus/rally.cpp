@@ -18,7 +18,7 @@ void BuildVersusScorePopup(VersusState& s) {
     static const court::TopScoreImages kPlayer2Images{
         "scoreca.png", "scorecm.png", {"scorec0.png", "scorec1.png", "scorec2.png", "scorec3.png"}};
     s.TopCallSet = 2;  // the umpire's calls for a second player
-    court::BuildScorePopup(s, kPlayer2Images);
+    court::BuildScorePopup(s, s, kPlayer2Images);
 }
 
 void OnCollision(VersusState& s, const eng::CollisionEvent& e) {
@@ -34,7 +34,7 @@ void OnCollision(VersusState& s, const eng::CollisionEvent& e) {
     if (!court::BallAvailable(s)) return;
     if (name == "player") court::OnRacketContact(s, s.Bottom);
     else if (name == "player2") court::OnRacketContact(s, s.Top);
-    else if (name == "wall") court::OnWallContact(s, other);
+    else if (name == "wall") court::OnWallContact(s, s, other);
     else if (name == "target1") EndPoint(s, 1);
     else if (name == "target2") EndPoint(s, 2);
 }
@@ -85,14 +85,14 @@ namespace {
 void serveAt(VersusState& s, double y) {
     s.SetAllowHit(1, true);
     s.SetAllowHit(2, true);
-    court::GrowBallIn(s, y, [&s] { ResumeAfterPoint(s); });
+    court::GrowBallIn(s, s, y, [&s] { ResumeAfterPoint(s); });
 }
 
 }  // namespace
 
-void ServeToOpponent(VersusState& s) { serveAt(s, s.OppSprite->y + s.Top.tuning.serveDistance); }
+void ServeToOpponent(VersusState& s) { serveAt(s, s.Top.Sprite->y + s.Top.tuning.serveDistance); }
 
-void ServeToPlayer(VersusState& s) { serveAt(s, s.PlayerSprite->y - s.Bottom.tuning.serveDistance); }
+void ServeToPlayer(VersusState& s) { serveAt(s, s.Bottom.Sprite->y - s.Bottom.tuning.serveDistance); }
 
 void ResumeAfterPoint(VersusState& s) {
     s.Bottom.SwingLock = false;

@@ -89,7 +89,7 @@ bool onCharacterTap(VersusState& s, int side, const eng::TouchEvent& e) {
 }
 
 void listenToCharacter(VersusState& s, int side) {
-    const auto& sprite = side == 1 ? s.PlayerSprite : s.OppSprite;
+    const auto& sprite = side == 1 ? s.Bottom.Sprite : s.Top.Sprite;
     s.characterListeners[side].cancel();
     s.characterListeners[side] =
         s.keep(sprite->addTouchListener([&s, side](const eng::TouchEvent& e) { return onCharacterTap(s, side, e); }));
@@ -158,8 +158,8 @@ void ChangeCharacter(VersusState& s, int side, int number) {
     player.Sprite = sprite;
     player.Shadow = shadow;
     if (!bottom) {
-        s.OppSprite = sprite;
-        s.OppShadow = shadow;
+        s.Top.Sprite = sprite;
+        s.Top.Shadow = shadow;
     }
     listenToCharacter(s, side);
 

@@ -53,9 +53,10 @@ bool OnPadTouch(VersusState& s, int pad, const eng::TouchEvent& e) {
 }
 
 void ListenToPads(VersusState& s) {
-    s.touchListener = s.keep(s.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPadTouch(s, 1, e); }));
+    s.touchListener =
+        s.keep(s.Bottom.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPadTouch(s, 1, e); }));
     s.touchListener2 =
-        s.keep(s.Player2TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPadTouch(s, 2, e); }));
+        s.keep(s.Top.TouchPad->addTouchListener([&s](const eng::TouchEvent& e) { return OnPadTouch(s, 2, e); }));
 }
 
 }  // namespace versus

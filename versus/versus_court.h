@@ -1,6 +1,5 @@
 #pragma once
-// The two-player court: how each side plays in each control type, the two touch halves and both
-// players' bodies and sprites.
+// The two-player court: the two touch halves and both players' bodies and sprites.
 #include "court/side.h"
 #include "versus/versus_state.h"
 
@@ -8,9 +7,6 @@ namespace versus {
 
 // The start spots of the two players.
 inline constexpr double kBottomStartY = 420, kTopStartY = 60;
-
-// How side 1 (bottom) or 2 (top) plays under the release swing or the contact hit.
-court::SideTuning VersusTuning(bool releaseSwing, int side);
 
 // TouchPad and player 1's bodies, then Player2TouchPad and player 2's bodies.
 void BuildTouchPadsAndBodies(VersusState& s);

@@ -12,6 +12,7 @@
 #include "court/tennis_count.h"
 #include "engine/services.h"
 #include "shell/build_settings.h"
+#include "shell/scene_registry.h"
 #include "shell/stored_settings.h"
 #include "shell/voices.h"
 #include "versus/rally.h"
@@ -35,7 +36,7 @@ void LeaveMatchScene(VersusState& s) {
     const bool over = court::MatchWonBy(s, 1) || court::MatchWonBy(s, 2);
     if (!over) g.Round += 1;
     s.engine.trace.emit("versus.leave", {{"round", g.Round}, {"over", over}});
-    s.engine.scenes->gotoScene("continue2", eng::Transition::CrossFade);
+    game::EnterScene(s.game, *s.scope, "continue2");
 }
 
 void BuildVersus(VersusState& s) {
@@ -46,7 +47,7 @@ void BuildVersus(VersusState& s) {
     s.FirstHit2 = s.Server == 1;  // player 2's first contact returns player 1's serve
 
     court::BuildPlainCourt(s);
-    court::BuildBall(s, 160, s.Server == 2 ? 180 : 300);
+    court::BuildBall(s, s, 160, s.Server == 2 ? 180 : 300);
     // The shadow lies 4 points off the resting ball until the frames start placing it.
     s.BallShadow->x = s.Ball->x + 4;
     s.BallShadow->y = s.Ball->y + 4;
@@ -57,11 +58,11 @@ void BuildVersus(VersusState& s) {
     s.MoveToStartPosition = false;
 
     BuildVersusScorePopup(s);
-    court::BuildHitFlash(s);
+    court::BuildHitFlash(s, s);
     s.RallySpeed = 500;
     s.collisionListener =
         s.keep(s.world->addCollisionListener([&s](const eng::CollisionEvent& e) { OnCollision(s, e); }));
-    court::BuildScoreboard(s);
+    court::BuildScoreboard(s, s);
 
     court::SetCamera(s, 0.5);
 
@@ -74,7 +75,7 @@ void BuildVersus(VersusState& s) {
         StartFrames(s);
     }
     court::RewindMatchMusic(s);
-    court::FinishCourt(s);
+    court::FinishCourt(s, s);
     g.backFunc = [] {};  // the back key does nothing during a game
 
     s.engine.trace.emit("versus.build", {{"control", s.releaseSwing() ? "" : "x"},
@@ -96,11 +97,11 @@ VersusState* VersusStateOf(eng::Scene* scene) { return VersusScene::StateOf(scen
 void StartIntro(VersusState& s) { s.storeTimer(s.after(1500, [&s] { AnnounceRound(s); })); }
 
 void AnnounceRound(VersusState& s) {
-    court::AnnounceRoundZoom(s, [&s] { ZoomToPlay(s); });
+    court::AnnounceRoundZoom(s, s, [&s] { ZoomToPlay(s); });
 }
 
 void ZoomToPlay(VersusState& s) {
-    court::WhistleAndZoomToPlay(s, [&s] { StartPlay(s); });
+    court::WhistleAndZoomToPlay(s, s, [&s] { StartPlay(s); });
 }
 
 void StartPlay(VersusState& s) {
@@ -127,7 +128,7 @@ void OnFrame(VersusState& s) {
     court::StartPositionStep(s, s.Top.Controller.obj, 160, kTopStartY);
     court::TiltRelax(s.Bottom);
     court::TiltRelax(s.Top);
-    if (s.releaseSwing()) court::HitBounceStep(s);
+    if (s.Bottom.tuning.hops || s.Top.tuning.hops) court::HitBounceStep(s);
     court::PlaceSide(s, s.Bottom);
     court::PlaceSide(s, s.Top);
 }
@@ -139,7 +140,7 @@ void EndGame2(VersusState& s) {
     s.frameListener.cancel();
     s.touchListener.cancel();
     s.touchListener2.cancel();
-    court::CancelHeld(s);
+    court::CancelHeld(s, s);
     if (s.engine.services) {
         auto& gs = s.engine.services->gameServices();
         if (gs.isConnected()) gs.unlockAchievement(game::settings::AchTwoPlayerGame);

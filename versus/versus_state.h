@@ -12,9 +12,8 @@ namespace versus {
 struct VersusState : court::CourtState {
     using court::CourtState::CourtState;
 
-    // Player 2 steers the top side; its sprites are the court's Opp sprites.
+    // Player 2 steers the top side (its look with it).
     court::Side Top;
-    std::shared_ptr<eng::Rect>& Player2TouchPad = Top.TouchPad;
     eng::Handle touchListener2;
 
     // The touch id that steers each side ([1] bottom, [2] top); 0 while none does. A finger belongs
@@ -28,7 +27,7 @@ struct VersusState : court::CourtState {
     std::shared_ptr<eng::EmbossedText> HintTop, HintBottom;
     bool tapped = false;
     std::vector<eng::Handle> startListeners;
-    std::array<eng::Handle, 3> characterListeners;  // [1] PlayerSprite, [2] OppSprite
+    std::array<eng::Handle, 3> characterListeners;  // [1] the bottom sprite, [2] the top one
 };
 
 }  // namespace versus

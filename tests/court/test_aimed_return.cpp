@@ -13,15 +13,15 @@ TEST(OpponentReturn, PopSparksHopAndTheTiltedCamera) {
     matchtest::MatchRun run(false);
     run.runToPlay();
     auto& s = run.s();
-    s.Opponent.obj->fields["AllowHit"] = 1;
-    s.Opponent.obj->x = 100;
+    s.Top.Opponent.obj->fields["AllowHit"] = 1;
+    s.Top.Opponent.obj->x = 100;
     s.Ball->x = 110;
     s.Ball->y = 90;
     s.RallySpeed = 700;
     match::OnOpponentContact(s);
     EXPECT_EQ(s.HitSparks[2]->x, 110);
     EXPECT_EQ(s.HitSparks[2]->y, 120);
-    const double dirX = s.OppShotDirX;
+    const double dirX = s.Top.OppShotDirX;
     EXPECT_NEAR(std::cos((s.HitSparks[2]->rotation - 90) * M_PI / 180), dirX, 1e-9);
     EXPECT_EQ(s.HitBounce[4], 3);
     run.frames(3);
@@ -29,13 +29,13 @@ TEST(OpponentReturn, PopSparksHopAndTheTiltedCamera) {
     double peak = 0, hop = 0;
     for (int i = 0; i < 30; ++i) {
         run.frame();
-        peak = std::max(peak, s.OppSprite->xScale);
+        peak = std::max(peak, s.Top.Sprite->xScale);
         hop = std::max(hop, s.HitBounce[3]);
     }
     EXPECT_GE(peak, 0.6 - 1e-9);
     EXPECT_LE(peak, 0.7 + 1e-9);
-    EXPECT_EQ(s.OppSprite->xScale, 0.5);
-    EXPECT_EQ(s.OppShadow->xScale, 0.5);  // the shadow keeps its scale
+    EXPECT_EQ(s.Top.Sprite->xScale, 0.5);
+    EXPECT_EQ(s.Top.Shadow->xScale, 0.5);  // the shadow keeps its scale
     EXPECT_EQ(hop, 24);
     EXPECT_NEAR(s.CourtGroup->xScale, 0.65, 1e-9);
     EXPECT_NEAR(s.CourtGroup->x, 56, 1e-9);
@@ -49,33 +49,33 @@ TEST(OpponentReturn, HardAndFireReturnsAndAContactWithoutTheRight) {
     auto& s = run.s();
     auto contactAt = [&](double rally) {
         s.RallySpeed = rally;
-        s.Opponent.obj->fields["AllowHit"] = 1;
+        s.Top.Opponent.obj->fields["AllowHit"] = 1;
         match::OnOpponentContact(s);
         run.frames(3);
         const eng::Point v = run.ballVelocity();
         return std::hypot(v.x, v.y);
     };
     // The capped soft shot doubles its cut into the next return; the wall re-launch takes it once.
-    s.opHitHard = true;
-    s.SoftShotCut = 250;
+    s.Top.opHitHard = true;
+    s.Bottom.SoftShotCut = 250;
     EXPECT_NEAR(contactAt(700), 700 + 50 + 500, 1e-3);
     EXPECT_NEAR(std::hypot(s.ShotVX, s.ShotVY), 700 + 250, 1e-3);
     run.frames(20);  // past the run animation's reset
-    EXPECT_FALSE(s.opHitHard);
+    EXPECT_FALSE(s.Top.opHitHard);
     // A fire ball leaves at 1400 whatever the rally, keeps opHitHard and oppdir, and no swing plays.
     court::SetBallType(s, 1);
-    s.opHitHard = true;
-    s.oppdir = 1;
-    s.OppSprite->setSequence("idle");
+    s.Top.opHitHard = true;
+    s.Top.oppdir = 1;
+    s.Top.Sprite->setSequence("idle");
     EXPECT_NEAR(contactAt(520), 1400, 1e-3);
     EXPECT_NEAR(s.RallySpeed, 530, 1e-9);  // still grows by 5 x difficulty
-    EXPECT_TRUE(s.opHitHard);
-    EXPECT_EQ(s.OppSprite->sequence(), "idle");
+    EXPECT_TRUE(s.Top.opHitHard);
+    EXPECT_EQ(s.Top.Sprite->sequence(), "idle");
     s.BallBody.setLinearVelocity(0, 0);
     run.frames(20);
-    EXPECT_EQ(s.oppdir, 1);
+    EXPECT_EQ(s.Top.oppdir, 1);
     // Without the right to hit, a contact only pauses the curve steering: the ball flies on.
-    s.Opponent.obj->fields["AllowHit"] = 0;
+    s.Top.Opponent.obj->fields["AllowHit"] = 0;
     s.Ball->x = 250;
     s.BallBody.setLinearVelocity(100, -300);
     run.frame();
@@ -107,13 +107,13 @@ TEST(OpponentAim, OverridesPickTheirPointsInOrder) {
     auto& s = run.s();
     for (const auto& c : cases) {
         for (int draw = 0; draw < 12; ++draw) {
-            s.PlayerSprite->x = c.playerX;
-            s.OppSprite->x = s.Opponent.obj->x = c.oppX;
-            s.Opponent.obj->y = 80;
+            s.Bottom.Sprite->x = c.playerX;
+            s.Top.Sprite->x = s.Top.Opponent.obj->x = c.oppX;
+            s.Top.Opponent.obj->y = 80;
             s.Ball->x = c.ballX;
             s.Ball->y = 110;
             s.RallySpeed = c.rally;
-            s.Opponent.obj->fields["AllowHit"] = 1;
+            s.Top.Opponent.obj->fields["AllowHit"] = 1;
             match::OnOpponentContact(s);
             run.frames(2);
             const eng::Point v = run.ballVelocity();

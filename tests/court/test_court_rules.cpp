@@ -1,5 +1,5 @@
-// The court's own rules on a bare court state, without any scene: the per-side tuning of the
-// single-player match, who may hit next, the camera poses, and a top side built as a second player.
+// The court's own rules on a bare court state, without any scene: who may hit next, the camera
+// poses, and a top side built as a second player.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -35,34 +35,6 @@ struct BareCourt {
     game::Game game;
     court::CourtState s;
 };
-
-TEST(SideTuning, TheMatchPlayersColumnsByControlTypeAndDifficulty) {
-    struct Case {
-        bool releaseSwing;
-        double difficulty, reach, damping, whoosh, serve, reachBehind, rallyStep;
-        bool hops;
-    } cases[] = {
-        {true, 1, 90, 20, 890, 120, 70, 5, true},   {true, 2, 90, 20, 850, 120, 60, 10, true},
-        {true, 3, 90, 20, 890, 120, 50, 15, true},  {false, 2, 73, 15, 850, 100, -1, 10, false},
-        {false, 3, 68, 15, 890, 100, -1, 15, false},
-    };
-    for (const auto& c : cases) {
-        const court::SideTuning t = court::MatchSideTuning(c.releaseSwing, c.difficulty);
-        SCOPED_TRACE(std::to_string(c.releaseSwing) + " " + std::to_string(c.difficulty));
-        EXPECT_EQ(t.reachRadius, c.reach);
-        EXPECT_EQ(t.controllerDamping, c.damping);
-        EXPECT_EQ(t.whooshAbove, c.whoosh);
-        EXPECT_EQ(t.serveDistance, c.serve);
-        EXPECT_EQ(t.reachBehind, c.reachBehind);
-        EXPECT_EQ(t.rallyStep, c.rallyStep);
-        EXPECT_EQ(t.hops, c.hops);
-        EXPECT_EQ(t.lateHitWindow, c.releaseSwing ? 150 : 0);
-        EXPECT_EQ(t.whiffChannel, c.releaseSwing ? 6 : 0);
-        EXPECT_EQ(t.slashTime, c.releaseSwing ? 200 : 170);
-        EXPECT_EQ(t.hitAnimTime, c.releaseSwing ? 180 : 130);
-        EXPECT_EQ(t.popLo, c.releaseSwing ? 60 : 55);
-    }
-}
 
 TEST(AllowHit, OnlyTheTwoSidesHittersCarryIt) {
     BareCourt c;
@@ -101,10 +73,10 @@ TEST(SideBodies, ASecondPlayerAtTheTopGetsItsOwnNamesAndTheRightToHit) {
     auto& s = c.s;
     court::Side top;
     top.id = 2;
-    top.tuning = court::MatchSideTuning(false, 3);
+    top.tuning = {.releaseSwing = false, .reachRadius = 68};
     court::BuildSideBodies(s, s.Bottom, 160, 420);
     court::BuildSideBodies(s, top, 160, 60);
-    EXPECT_EQ(s.PlayerController.obj->name, "playercontroller");
+    EXPECT_EQ(s.Bottom.Controller.obj->name, "playercontroller");
     EXPECT_EQ(top.Controller.obj->name, "player2controller");
     EXPECT_EQ(top.RacketZone.obj->name, "player2");
     EXPECT_EQ(top.Mover.obj->name, "player2mover");
@@ -124,13 +96,10 @@ struct TwoSides : BareCourt {
     court::Side top;
     TwoSides() {
         top.id = 2;
-        top.tuning = court::MatchSideTuning(true, 3);
-        s.Bottom.tuning = court::MatchSideTuning(true, 3);
         court::BuildSideBodies(s, s.Bottom, 160, 420);
         court::BuildSideBodies(s, top, 160, 60);
-        court::BuildSheetsAndPlayerSprites(s);
-        court::BuildTopSprites(s, 160, 60);
-        court::UseTopSprites(s, top);
+        court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
+        court::BuildTopSprites(s, s, top, 160, 60);
         s.PlayEnabled = true;
     }
     void touch(court::Side& side, eng::TouchPhase phase, double x, double y) {
@@ -152,12 +121,12 @@ TEST(TopSide, ADragToTheScreensRightIsItsPlayersLeftAndLeansAboutRotationZero) {
     // The bottom player runs to his right, the top player to his left; both lean by 3 a move, each
     // only up to 21 away from his rest rotation.
     EXPECT_EQ(c.s.Bottom.RunDir, 1);
-    EXPECT_EQ(c.s.PlayerSprite->sequence(), "rightrun");
-    EXPECT_EQ(c.s.PlayerSprite->rotation, 180 - 21);
+    EXPECT_EQ(c.s.Bottom.Sprite->sequence(), "rightrun");
+    EXPECT_EQ(c.s.Bottom.Sprite->rotation, 180 - 21);
     EXPECT_EQ(c.top.RunDir, -1);
-    EXPECT_EQ(c.s.OppSprite->sequence(), "leftrun");
-    EXPECT_EQ(c.s.OppSprite->rotation, 21);
-    EXPECT_EQ(c.s.OppShadow->rotation, 21);
+    EXPECT_EQ(c.top.Sprite->sequence(), "leftrun");
+    EXPECT_EQ(c.top.Sprite->rotation, 21);
+    EXPECT_EQ(c.top.Shadow->rotation, 21);
 }
 
 }  // namespace

@@ -27,13 +27,13 @@ TEST(ReleaseSwing, StillLiftWithTheBallInReachSendsItStraightUpAtRallySpeed) {
     matchtest::MatchRun run(false);
     ballInReach(run);
     auto& s = run.s();
-    ASSERT_TRUE(s.BallInReach);
+    ASSERT_TRUE(s.Bottom.BallInReach);
     run.clearEvents();
     tap(run);
-    EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 0);
-    EXPECT_EQ(s.Opponent.obj->fields["AllowHit"], 1);
-    EXPECT_TRUE(s.SwingLock);
-    EXPECT_EQ(s.PlayerSprite->sequence(), "lefthit");
+    EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"], 0);
+    EXPECT_EQ(s.Top.Opponent.obj->fields["AllowHit"], 1);
+    EXPECT_TRUE(s.Bottom.SwingLock);
+    EXPECT_EQ(s.Bottom.Sprite->sequence(), "lefthit");
     run.frames(3);  // the launch comes 30 ms after the hit
     EXPECT_NEAR(run.ballVelocity().x, 0, 1e-3);
     EXPECT_NEAR(run.ballVelocity().y, -500, 1e-3);
@@ -45,8 +45,8 @@ TEST(ReleaseSwing, StillLiftWithTheBallInReachSendsItStraightUpAtRallySpeed) {
     ASSERT_EQ(run.named("vibrate").size(), 1u);
     EXPECT_EQ(run.named("vibrate")[0]["ms"], 20);
     run.runTo(4600 + 400);
-    EXPECT_FALSE(s.SwingLock);
-    EXPECT_EQ(s.PlayerSprite->sequence(), "idle");
+    EXPECT_FALSE(s.Bottom.SwingLock);
+    EXPECT_EQ(s.Bottom.Sprite->sequence(), "idle");
 }
 
 TEST(ReleaseSwing, HeightLimitBehindThePlayerDependsOnDifficulty) {
@@ -58,11 +58,11 @@ TEST(ReleaseSwing, HeightLimitBehindThePlayerDependsOnDifficulty) {
         matchtest::MatchRun run(false, [&](game::Game& g) { g.scores().store("Difficulty", c.difficulty); });
         run.runToPlay();
         auto& s = run.s();
-        run.placeBall(160, s.PlayerSprite->y + c.behind);
+        run.placeBall(160, s.Bottom.Sprite->y + c.behind);
         run.frames(2);
         run.clearEvents();
         tap(run);
-        EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"] == 0, c.connects) << c.difficulty << " " << c.behind;
+        EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"] == 0, c.connects) << c.difficulty << " " << c.behind;
         // A miss only grunts on channel 6; nothing goes to channel 7.
         EXPECT_EQ(run.sounds(7).size(), c.connects ? 1u : 0u);
         EXPECT_EQ(run.sounds(6).size(), 1u);
@@ -77,13 +77,13 @@ TEST(ReleaseSwing, LateHitWindowCatchesABallArrivingWithin150Ms) {
         run.placeBall(160, 200);
         run.frames(2);
         tap(run);
-        EXPECT_FALSE(s.BallInReach);
-        EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 1);
+        EXPECT_FALSE(s.Bottom.BallInReach);
+        EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"], 1);
         run.frames(waitFrames - 1);
         run.placeBall(160, 380);
         run.frames(3);
-        EXPECT_TRUE(s.BallInReach);
-        const bool hit = s.RacketZone.obj->fields["AllowHit"] == 0;
+        EXPECT_TRUE(s.Bottom.BallInReach);
+        const bool hit = s.Bottom.RacketZone.obj->fields["AllowHit"] == 0;
         EXPECT_EQ(hit, waitFrames == 6) << waitFrames;
     }
 }
@@ -93,22 +93,22 @@ TEST(ReleaseSwing, NewTouchClosesTheLateWindow) {
     run.runToPlay();
     auto& s = run.s();
     tap(run);
-    EXPECT_TRUE(s.LateHitWindow);
+    EXPECT_TRUE(s.Bottom.LateHitWindow);
     run.touch(eng::TouchPhase::Began, 100, 300);
-    EXPECT_FALSE(s.LateHitWindow);
+    EXPECT_FALSE(s.Bottom.LateHitWindow);
 }
 
 TEST(ContactHit, TheBallIsReturnedTheMomentItTouchesTheRacketZone) {
     matchtest::MatchRun run(true);
     ballInReach(run);
     auto& s = run.s();
-    EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 0);
-    EXPECT_FALSE(s.SwingLock);  // the contact hit locks at the launch
+    EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"], 0);
+    EXPECT_FALSE(s.Bottom.SwingLock);  // the contact hit locks at the launch
     run.frames(2);
-    EXPECT_TRUE(s.SwingLock);
+    EXPECT_TRUE(s.Bottom.SwingLock);
     EXPECT_NEAR(run.ballVelocity().x, 0, 1e-3);
     EXPECT_NEAR(run.ballVelocity().y, -500, 1e-3);
-    EXPECT_EQ(s.PlayerSlash->alpha, 0.5);
+    EXPECT_EQ(s.Bottom.Slash->alpha, 0.5);
     // Lifting the finger swings nothing in this control type.
     run.clearEvents();
     tap(run);
@@ -117,11 +117,11 @@ TEST(ContactHit, TheBallIsReturnedTheMomentItTouchesTheRacketZone) {
 
 TEST(ContactHit, ReachShrinksAtTheHigherDifficulty) {
     matchtest::MatchRun two(true);
-    EXPECT_EQ(std::static_pointer_cast<eng::Circle>(two.s().RacketZone.obj)->radius, 73);
+    EXPECT_EQ(std::static_pointer_cast<eng::Circle>(two.s().Bottom.RacketZone.obj)->radius, 73);
     matchtest::MatchRun three(true, [](game::Game& g) { g.scores().store("Difficulty", 3.0); });
-    EXPECT_EQ(std::static_pointer_cast<eng::Circle>(three.s().RacketZone.obj)->radius, 68);
+    EXPECT_EQ(std::static_pointer_cast<eng::Circle>(three.s().Bottom.RacketZone.obj)->radius, 68);
     matchtest::MatchRun swing(false);
-    EXPECT_EQ(std::static_pointer_cast<eng::Circle>(swing.s().RacketZone.obj)->radius, 90);
+    EXPECT_EQ(std::static_pointer_cast<eng::Circle>(swing.s().Bottom.RacketZone.obj)->radius, 90);
 }
 
 // The finger's velocity at the lift sets the power and the soft-shot cut.
@@ -137,10 +137,10 @@ TEST(ShotSpeeds, SoftShotCutAndRallySpeedFromTheFingersVelocity) {
         ballInReach(run);
         auto& s = run.s();
         run.touch(eng::TouchPhase::Began, 160, 400);
-        s.Finger.body.setLinearVelocity(0, c.fingerVY);
+        s.Bottom.Finger.body.setLinearVelocity(0, c.fingerVY);
         run.touch(eng::TouchPhase::Ended, 160, 400);
-        EXPECT_NEAR(s.SoftShotCut, c.cut, 1e-3) << c.fingerVY;
-        EXPECT_EQ(s.opHitHard, c.hard) << c.fingerVY;
+        EXPECT_NEAR(s.Bottom.SoftShotCut, c.cut, 1e-3) << c.fingerVY;
+        EXPECT_EQ(s.Top.opHitHard, c.hard) << c.fingerVY;
         EXPECT_NEAR(s.RallySpeed, c.rally, 1e-3) << c.fingerVY;
         run.frames(2);
         EXPECT_NEAR(run.ballVelocity().y, -(c.rally - c.cut), 1e-2) << c.fingerVY;
@@ -153,29 +153,29 @@ TEST(ShotSpeeds, SideGuardAndRallyCapAndReturnOfServeCut) {
     auto& s = run.s();
     ASSERT_TRUE(s.ReturnOfServe);
     // Player near the net (sprite y < 350) at the left side, racket tilted to send the ball left.
-    s.PlayerController.obj->x = 60;
-    s.PlayerController.obj->y = 340;
-    s.RacketZone.obj->x = 60;
-    s.RacketZone.obj->y = 340;
+    s.Bottom.Controller.obj->x = 60;
+    s.Bottom.Controller.obj->y = 340;
+    s.Bottom.RacketZone.obj->x = 60;
+    s.Bottom.RacketZone.obj->y = 340;
     run.frames(2);
     run.placeBall(30, 300);
     run.frames(2);
     s.RallySpeed = 905;
     run.touch(eng::TouchPhase::Began, 160, 400);
     court::SetTilt(s.Bottom, -30);  // a shot up and to the left, (-0.5, -0.87), toward the near wall
-    s.RacketZone.obj->fields["AllowHit"] = 1;
+    s.Bottom.RacketZone.obj->fields["AllowHit"] = 1;
     run.touch(eng::TouchPhase::Ended, 160, 400);
-    EXPECT_NEAR(s.ShotDirX, 0.1, 1e-12);  // held off the wall, not renormalised
-    EXPECT_NEAR(s.ShotDirY, -std::sqrt(3) / 2, 1e-9);
+    EXPECT_NEAR(s.Bottom.ShotDirX, 0.1, 1e-12);  // held off the wall, not renormalised
+    EXPECT_NEAR(s.Bottom.ShotDirY, -std::sqrt(3) / 2, 1e-9);
     EXPECT_FALSE(s.ReturnOfServe);
-    EXPECT_EQ(s.ServeReturnCut, 200);
+    EXPECT_EQ(s.Bottom.ServeReturnCut, 200);
     EXPECT_EQ(s.RallySpeed, 900);  // capped at the hit
     run.frames(2);
     const auto v = run.ballVelocity();
     EXPECT_NEAR(v.x, 700 * 0.1, 1e-2);  // 900 less the serve-return cut
     EXPECT_NEAR(v.y, -700 * std::sqrt(3) / 2, 1e-2);
-    EXPECT_NEAR(s.ShotVY, 900 * s.ShotDirY, 1e-6);  // the nominal velocity keeps the cut out
-    EXPECT_EQ(s.ServeReturnCut, 0);
+    EXPECT_NEAR(s.ShotVY, 900 * s.Bottom.ShotDirY, 1e-6);  // the nominal velocity keeps the cut out
+    EXPECT_EQ(s.Bottom.ServeReturnCut, 0);
     EXPECT_EQ(s.RallySpeed, 910);
 }
 
@@ -199,7 +199,7 @@ TEST_P(HoldTest, WallsAndNetBandHoldThePlayerInTheBottomHalf) {
             x += leg.dx;
             y += leg.dy;
             run.touch(eng::TouchPhase::Moved, x, y);
-            const auto* c = s.PlayerController.obj.get();
+            const auto* c = s.Bottom.Controller.obj.get();
             // Beside the walls (y 40 to 440) their inner faces hold it; below them the outer bars.
             if (c->y < 440 - 20) {
                 minX = std::min(minX, c->x);
@@ -220,8 +220,8 @@ TEST_P(HoldTest, WallsAndNetBandHoldThePlayerInTheBottomHalf) {
     EXPECT_LT(outerMaxX, 385 - 20 + 3);  // the right outer limit
     EXPECT_GT(maxY, 500);                // it did reach the bottom bar
     // The lean stays within its bounds however long the drag.
-    EXPECT_GT(s.PlayerSprite->rotation, 152);
-    EXPECT_LT(s.PlayerSprite->rotation, 208);
+    EXPECT_GT(s.Bottom.Sprite->rotation, 152);
+    EXPECT_LT(s.Bottom.Sprite->rotation, 208);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothControls, HoldTest, ::testing::Values(false, true),
@@ -236,10 +236,10 @@ TEST(Drive, TiltFollowsTheMoversSideSpeed) {
         double vx, tilt;
     } cases[] = {{300, -22.5}, {600.5, -45 * 600.5 / 600}, {700, -45}, {-700, 45}, {0, 0}};
     for (const auto& c : cases) {
-        s.PlayerMover.body.setLinearVelocity(c.vx, 0);
+        s.Bottom.Mover.body.setLinearVelocity(c.vx, 0);
         court::SideDrive(s.Bottom);
         EXPECT_NEAR(court::Tilt(s.Bottom), c.tilt, 1e-3) << c.vx;
-        EXPECT_NEAR(s.PlayerController.body.linearVelocity().x, 3 * c.vx, 1e-2);
+        EXPECT_NEAR(s.Bottom.Controller.body.linearVelocity().x, 3 * c.vx, 1e-2);
     }
 }
 
@@ -254,7 +254,7 @@ TEST(ReleaseSwing, ASecondLiftWhileTheBallStillSitsInTheZoneOnlySwings) {
     s.HitBounce[1] = 0;
     s.HitBounce[2] = 0;
     tap(run);
-    ASSERT_TRUE(s.BallInReach);
+    ASSERT_TRUE(s.Bottom.BallInReach);
     EXPECT_GT(s.HitBounce[1], 0);  // the hop started
     EXPECT_TRUE(run.sounds(6).empty());
     EXPECT_TRUE(run.sounds(7).empty());
@@ -272,17 +272,17 @@ TEST_P(FireBallTest, LeavesAt1400WithoutTheCuts) {
     run.runToPlay();
     auto& s = run.s();
     court::SetBallType(s, 1);
-    s.ServeReturnCut = 200;
-    s.SoftShotCut = 250;
+    s.Bottom.ServeReturnCut = 200;
+    s.Bottom.SoftShotCut = 250;
     run.placeBall(160, 380);
     run.frames(2);
     if (!contact) tap(run);
     run.frames(3);
     EXPECT_NEAR(run.ballVelocity().y, -1400, 1e-2);
     EXPECT_NEAR(s.ShotVY, -1400, 1e-2);
-    EXPECT_EQ(s.ServeReturnCut, 0);
+    EXPECT_EQ(s.Bottom.ServeReturnCut, 0);
     EXPECT_EQ(s.RallySpeed, 510);
-    EXPECT_EQ(s.SwingLock, !contact);
+    EXPECT_EQ(s.Bottom.SwingLock, !contact);
     EXPECT_EQ(s.BallTrail->rate(), s.TrailRate);
     EXPECT_EQ(s.BallTrail->startColor().r, 0);
 }
@@ -298,7 +298,7 @@ TEST(ShotSpeeds, WhooshAndFaintTrailAboveTheThresholdOfTheDifficulty) {
         s.RallySpeed = 880;
         run.clearEvents();
         run.touch(eng::TouchPhase::Began, 160, 400);
-        s.Finger.body.setLinearVelocity(1600, 0);  // `SwingPower` 800
+        s.Bottom.Finger.body.setLinearVelocity(1600, 0);  // `SwingPower` 800
         court::SetTilt(s.Bottom, -30);                    // a shot up and to the left
         run.touch(eng::TouchPhase::Ended, 160, 400);
         EXPECT_EQ(s.RallySpeed, 880);
@@ -323,24 +323,24 @@ TEST(ReleaseSwing, TwoFingersSteerOneDragAndEachLiftSwings) {
     run.frames(10);
     run.touch(eng::TouchPhase::Began, 220, 400, 2);
     run.frames(10);
-    EXPECT_NEAR(s.Finger.obj->x, 220, 3);
+    EXPECT_NEAR(s.Bottom.Finger.obj->x, 220, 3);
     run.touch(eng::TouchPhase::Moved, 130, 400, 1);
     run.frames(10);
-    EXPECT_NEAR(s.Finger.obj->x, 130, 3);
+    EXPECT_NEAR(s.Bottom.Finger.obj->x, 130, 3);
     run.touch(eng::TouchPhase::Moved, 240, 400, 2);
     run.frames(10);
-    EXPECT_NEAR(s.Finger.obj->x, 240, 3);
+    EXPECT_NEAR(s.Bottom.Finger.obj->x, 240, 3);
 
     run.touch(eng::TouchPhase::Ended, 240, 400, 2);
-    EXPECT_TRUE(s.SwingLock);
-    EXPECT_FALSE(s.TouchJoint.valid());
+    EXPECT_TRUE(s.Bottom.SwingLock);
+    EXPECT_FALSE(s.Bottom.TouchJoint.valid());
     run.runFor(400);
-    ASSERT_FALSE(s.SwingLock);
+    ASSERT_FALSE(s.Bottom.SwingLock);
     run.touch(eng::TouchPhase::Moved, 60, 400, 1);  // the drag is over: no joint to steer
     run.frames(10);
-    EXPECT_NEAR(s.Finger.obj->x, 240, 3);
+    EXPECT_NEAR(s.Bottom.Finger.obj->x, 240, 3);
     run.touch(eng::TouchPhase::Ended, 60, 400, 1);
-    EXPECT_TRUE(s.SwingLock);
+    EXPECT_TRUE(s.Bottom.SwingLock);
 }
 
 // A swing's 300 ms lock ends by turning the player back to "idle", also when a point has ended
@@ -359,12 +359,12 @@ TEST(ReleaseSwing, ASwingJustBeforeAPointEndTurnsItsPoseBackToIdle) {
         tap(run);
         const double swungAt = run.engine.clock.now();
         run.runTo(c.swingLeadMs, swungAt);
-        if (c.side == 1) s.Opponent.obj->fields["AllowHit"] = 1;
+        if (c.side == 1) s.Top.Opponent.obj->fields["AllowHit"] = 1;
         run.placeBall(160, c.side == 1 ? -225 : 705);
         run.frames(2);
         ASSERT_FALSE(court::BallAvailable(s));
-        EXPECT_EQ(s.PlayerSprite->sequence(), c.side == 1 ? "win" : "lose");
+        EXPECT_EQ(s.Bottom.Sprite->sequence(), c.side == 1 ? "win" : "lose");
         run.runFor(250);  // past the swing's 300 ms, well before the next serve
-        EXPECT_EQ(s.PlayerSprite->sequence(), std::string(c.poseAfter));
+        EXPECT_EQ(s.Bottom.Sprite->sequence(), std::string(c.poseAfter));
     }
 }

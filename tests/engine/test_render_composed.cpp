@@ -10,7 +10,7 @@
 
 #include "engine/display.h"
 #include "engine/input.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 #include "tests/temp_dir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/display.h"
 #include "engine/frame_stats.h"
-#include "test_render_canvas.h"
+#include "tests/engine/test_render_canvas.h"
 
 namespace {
 

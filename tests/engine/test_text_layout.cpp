@@ -82,6 +82,58 @@ TEST(TextLayout, CjkWrapsBetweenCharactersWithoutSpaces) {
     }
 }
 
+// Japanese and Chinese break between phrases and after their punctuation; between two other
+// characters only as a last resort, which counts as splitting a word, and never leaving one alone.
+TEST(TextLayout, CjkBreaksBetweenPhrasesAndLeavesNoCharacterAlone) {
+    struct Case {
+        const char* text;
+        double wrap;
+        std::vector<std::string> lines;
+        bool splits;
+    } cases[] = {
+        {"シングルマッチ－シングルマッチで（AI）を獲得", 180, {"シングルマッチ－", "シングルマッチで（AI）を獲得"}, false},
+        {"マルチプレイヤー－シングルマッチで友達に挑戦", 180, {"マルチプレイヤー－", "シングルマッチで友達に挑戦"}, false},
+        {"街機模式——擊敗五名對手和首領", 180, {"街機模式——", "擊敗五名對手和首領"}, false},
+        {"練習へようこそ！遊び方を覚えよう。", 110, {"練習へようこそ！", "遊び方を覚えよう。"}, false},
+        // One word wider than the line: split inside it, but the last character keeps company.
+        {"一二三四五六七八九十", 110, {"一二三四五六七八", "九十"}, true},
+    };
+    for (const auto& c : cases) {
+        const TextLayout l = lay(c.text, 12, c.wrap, true);
+        std::vector<std::string> got;
+        for (const auto& line : l.lines) got.push_back(line.text);
+        EXPECT_EQ(got, c.lines) << c.text;
+        EXPECT_EQ(l.splitsWord, c.splits) << c.text;
+    }
+}
+
+// A wrapped text with a minimum size shrinks until no word is split and its lines fit the height;
+// a word that cannot fit even then is hyphenated, never cut silently at a letter.
+TEST(TextLayout, FittedTextShrinksBeforeItSplitsAWord) {
+    auto t = newText(nullptr, "SCHWIERIGKEIT", 0, 0, 9, true, 80);
+    EXPECT_TRUE(FontLibrary::shared().layout(t->text(), 9, true, 80).splitsWord) << "the case needs a long word";
+    t->minFontSize = 7;
+    const TextLayout& fitted = t->layout();
+    EXPECT_LT(fitted.fontSize, 9);
+    EXPECT_GE(fitted.fontSize, 7);
+    ASSERT_EQ(fitted.lines.size(), 1u);
+    EXPECT_FALSE(fitted.splitsWord);
+
+    t->minFontSize = 8.9;  // not allowed small enough: split with a hyphen
+    const TextLayout& split = t->layout();
+    ASSERT_EQ(split.lines.size(), 2u);
+    EXPECT_EQ(split.lines[0].text.back(), '-');
+    for (const auto& line : split.lines) EXPECT_LE(line.width, 80);
+
+    auto label = newText(nullptr, "TOURNAMENT - WIN A KNOCK-OUT TOURNAMENT OF 16 PLAYERS", 0, 0, 12, true, 180);
+    const size_t lines = label->layout().lines.size();
+    label->minFontSize = 8;
+    label->fitHeight = label->layout().lineAdvance * (lines - 1) + 0.5;
+    EXPECT_LT(label->layout().lines.size(), lines);
+    EXPECT_LE(label->layout().height, label->fitHeight);
+    EXPECT_NEAR(label->fontSize, 12, 1e-9) << "the size asked for is kept";
+}
+
 TEST(TextLayout, TextBoxIsTheWrapWidthAndAnchorsIt) {
     auto t = newText(nullptr, "Hi", 0, 0, 14, false, 120);
     double l, top, w, h;

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "frontend_fixture.h"
 #include "shell/progress_records.h"
 #include "shell/build_settings.h"
 #include "shell/mode_start.h"
+#include "tests/frontend/frontend_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // arcade on a fresh ladder, the tournament as stored.
 #include <gtest/gtest.h>
 
-#include "../match/driver_run.h"
-#include "../shell/shell_fixture.h"
+#include "tests/match/driver_run.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 

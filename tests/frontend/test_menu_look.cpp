@@ -5,6 +5,7 @@
 
 #include "tests/match/driver_run.h"
 #include "engine/text.h"
+#include "shell/translations.h"
 #include "tests/frontend/menu_fixture.h"
 #include "tests/temp_dir.h"
 

@@ -1,6 +1,7 @@
 // The settings panel: every button's store writes, clicks and labels.
 #include "shell/build_settings.h"
 #include "shell/more_scene.h"
+#include "shell/translations.h"
 #include "tests/frontend/menu_fixture.h"
 
 namespace {

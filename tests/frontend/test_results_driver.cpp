@@ -3,7 +3,7 @@
 // with the ladder level restored.
 #include <sstream>
 
-#include "results_fixture.h"
+#include "tests/frontend/results_fixture.h"
 
 namespace {
 

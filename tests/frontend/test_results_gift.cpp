@@ -1,5 +1,5 @@
 // The timed gift: ready on the first visit, counted down otherwise, paid at the tap.
-#include "results_fixture.h"
+#include "tests/frontend/results_fixture.h"
 
 namespace {
 

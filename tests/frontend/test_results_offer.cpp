@@ -1,7 +1,7 @@
 // The unlock offer after a finished match: shown once the balance reaches the lowest locked
 // character's price, paid and revealed when opened.
-#include "results_fixture.h"
 #include "shell/build_settings.h"
+#include "tests/frontend/results_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The continue button's way on for every outcome, the knock-out view, and leaving early.
-#include "results_fixture.h"
+#include "tests/frontend/results_fixture.h"
 
 namespace {
 

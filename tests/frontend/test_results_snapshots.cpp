@@ -1,6 +1,6 @@
 // Each outcome view: what it shows (the lines, buttons and pictures of that outcome, and none of the
 // others'), and a PNG of it to look at, kept in $SKELVANE_SNAPSHOT_DIR/results when that is set.
-#include "results_fixture.h"
+#include "tests/frontend/results_fixture.h"
 #include "tests/temp_dir.h"
 
 namespace {

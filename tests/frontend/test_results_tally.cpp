@@ -1,7 +1,7 @@
 // The coin tally: credited and saved at build, counted up on screen, with the match's outcome.
 #include "frontend/results_outcome.h"
-#include "results_fixture.h"
 #include "shell/build_settings.h"
+#include "tests/frontend/results_fixture.h"
 
 namespace {
 

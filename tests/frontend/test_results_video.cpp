@@ -1,6 +1,6 @@
 // Rewarded videos: coins for the earn button, once a visit; the rematch of a lost arcade or
 // tournament match. And the share button.
-#include "results_fixture.h"
+#include "tests/frontend/results_fixture.h"
 
 namespace {
 

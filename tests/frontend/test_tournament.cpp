@@ -5,8 +5,8 @@
 #include <set>
 
 #include "frontend/bracket_layout.h"
-#include "frontend_fixture.h"
 #include "shell/progress_records.h"
+#include "tests/frontend/frontend_fixture.h"
 
 namespace {
 

@@ -69,7 +69,7 @@ TEST_P(IntroTest, CallsCameraAndPlayFollowTheIntroTimes) {
     run.runTo(1000);
     EXPECT_NEAR(s.FadeIn->alpha, 0, 1e-9);
     run.touch(eng::TouchPhase::Began, 160, 400);
-    EXPECT_FALSE(s.TouchJoint.valid());
+    EXPECT_FALSE(s.Bottom.TouchJoint.valid());
     run.touch(eng::TouchPhase::Ended, 160, 400);
 
     run.runTo(4400);
@@ -90,8 +90,8 @@ TEST_P(IntroTest, CallsCameraAndPlayFollowTheIntroTimes) {
     EXPECT_NEAR(calls[0]["t"].get<double>(), t0 + 1500, 17);
     // The player serves the first game: the ball rests before the player, who may hit.
     EXPECT_EQ(s.Ball->y, 300);
-    EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 1);
-    EXPECT_EQ(s.Opponent.obj->fields["AllowHit"], 0);
+    EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"], 1);
+    EXPECT_EQ(s.Top.Opponent.obj->fields["AllowHit"], 0);
     // No track chosen (`myMusic` 0): nothing on the music channel.
     EXPECT_TRUE(run.sounds(1).empty());
 }
@@ -104,8 +104,8 @@ TEST_P(IntroTest, EvenGameLetsTheComputerServe) {
     EXPECT_EQ(s.Ball->y, 180);
     run.runToPlay();
     EXPECT_TRUE(s.OppWalkToServe);
-    EXPECT_EQ(s.Opponent.obj->fields["AllowHit"], 1);
-    EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 0);
+    EXPECT_EQ(s.Top.Opponent.obj->fields["AllowHit"], 1);
+    EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"], 0);
     EXPECT_EQ(run.sounds(3).at(0)["file"], "audio/game2.mp3");
 }
 
@@ -142,7 +142,7 @@ TEST_P(IntroTest, AfterEndGameNoTouchCollisionOrFrameReachesTheScene) {
     EXPECT_EQ(run.ballVelocity().y, 0);
 
     run.touch(eng::TouchPhase::Began, 160, 400);
-    EXPECT_FALSE(s.TouchJoint.valid());
+    EXPECT_FALSE(s.Bottom.TouchJoint.valid());
     // Frames no longer place the shadow; a ball crossing the wall is not stopped.
     const double shadowY = s.BallShadow->y;
     run.placeBall(100, 250);

@@ -82,27 +82,27 @@ TEST(OpponentTracking, RunsTowardTheBallAndAdvancesByItsSpeed) {
     run.runToPlay();
     auto& s = run.s();
     // A slow ball coming up at x 100 with no sideways speed: "leftrun", sideways steps of 2 x 2.6.
-    s.Opponent.obj->x = 160;
-    s.Opponent.obj->y = 60;
+    s.Top.Opponent.obj->x = 160;
+    s.Top.Opponent.obj->y = 60;
     s.Ball->x = 100;
     s.Ball->y = 300;
     s.BallBody.setLinearVelocity(0, -400);
     run.frame();
     run.frame();
-    EXPECT_EQ(s.OppSprite->sequence(), "leftrun");
-    EXPECT_EQ(s.oppdir, -1);
-    EXPECT_NEAR(s.Opponent.obj->x, 160 - 2 * 2 * 2.6, 1e-9);
-    EXPECT_NEAR(s.Opponent.obj->y, 60 + 2 * 1.5, 1e-9);
-    EXPECT_LT(s.OppSprite->rotation, 0);  // leans into the run
+    EXPECT_EQ(s.Top.Sprite->sequence(), "leftrun");
+    EXPECT_EQ(s.Top.oppdir, -1);
+    EXPECT_NEAR(s.Top.Opponent.obj->x, 160 - 2 * 2 * 2.6, 1e-9);
+    EXPECT_NEAR(s.Top.Opponent.obj->y, 60 + 2 * 1.5, 1e-9);
+    EXPECT_LT(s.Top.Sprite->rotation, 0);  // leans into the run
     // Within 4 points of the ball it holds its x; a fast ball (above 650) stops the advance.
-    s.Opponent.obj->x = s.Ball->x + 3;
-    const double y = s.Opponent.obj->y;
+    s.Top.Opponent.obj->x = s.Ball->x + 3;
+    const double y = s.Top.Opponent.obj->y;
     s.BallBody.setLinearVelocity(-10, -700);
     run.frame();
-    EXPECT_EQ(s.oppdir, 1);
-    EXPECT_EQ(s.OppSprite->sequence(), "rightrun");
-    EXPECT_NEAR(s.Opponent.obj->x, s.Ball->x + 3, 1.0);
-    EXPECT_EQ(s.Opponent.obj->y, y);
+    EXPECT_EQ(s.Top.oppdir, 1);
+    EXPECT_EQ(s.Top.Sprite->sequence(), "rightrun");
+    EXPECT_NEAR(s.Top.Opponent.obj->x, s.Ball->x + 3, 1.0);
+    EXPECT_EQ(s.Top.Opponent.obj->y, y);
 }
 
 class OpponentServe : public ::testing::TestWithParam<bool> {};
@@ -113,8 +113,8 @@ TEST_P(OpponentServe, EvenGameServeWalksIntoTheBallAndAimsAtTheBaselineMiddle) {
     while (run.named("match.oppshot").empty() && run.engine.clock.now() < run.buildMs + 12000) run.frame();
     ASSERT_EQ(run.named("match.oppshot").size(), 1u);
     EXPECT_FALSE(s.OppWalkToServe);
-    EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 1);
-    EXPECT_EQ(s.Opponent.obj->fields["AllowHit"], 0);
+    EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"], 1);
+    EXPECT_EQ(s.Top.Opponent.obj->fields["AllowHit"], 0);
     EXPECT_EQ(run.sounds(7).size(), 1u);
     EXPECT_EQ(run.sounds(6).size(), 1u);
     run.frames(3);  // the launch comes 30 ms after the contact
@@ -126,15 +126,15 @@ TEST_P(OpponentServe, EvenGameServeWalksIntoTheBallAndAimsAtTheBaselineMiddle) {
     const double x = s.Ball->x + v.x * t;
     EXPECT_GT(x, 80 - 3);
     EXPECT_LT(x, 240 + 3);
-    EXPECT_EQ(s.OppSprite->sequence(), v.x < 0 ? "lefthit" : "righthit");
-    EXPECT_EQ(s.OppSlash->alpha, 0.5);
+    EXPECT_EQ(s.Top.Sprite->sequence(), v.x < 0 ? "lefthit" : "righthit");
+    EXPECT_EQ(s.Top.Slash->alpha, 0.5);
     // The run animation is chosen afresh 300 ms after the launch (the contact hit would have
     // returned the ball by then).
     if (GetParam()) return;
-    s.oppdir = 1;
+    s.Top.oppdir = 1;
     const double launched = run.engine.clock.now() - 2 * eng::kFrameMs;
-    while (s.oppdir != 0 && run.engine.clock.now() < launched + 400) run.frame();
-    EXPECT_EQ(s.oppdir, 0);
+    while (s.Top.oppdir != 0 && run.engine.clock.now() < launched + 400) run.frame();
+    EXPECT_EQ(s.Top.oppdir, 0);
     EXPECT_NEAR(run.engine.clock.now() - launched, 300, 20);
 }
 

@@ -104,7 +104,7 @@ TEST(Powerups, ZigZagTurnsSideways120PointsOnAndRunsStraightNearTheEnds) {
         {false, 100, 310, 200, 0, 900},  {false, 100, 100, 440, 0, 900}, {false, 100, 100, 200, 1, 1},
     };
     for (const auto& c : cases) {
-        s.Opponent.obj->fields["AllowHit"] = c.up ? 1 : 0;
+        s.Top.Opponent.obj->fields["AllowHit"] = c.up ? 1 : 0;
         s.ZigZagMark = c.mark;
         s.Ball->x = c.x;
         s.Ball->y = c.y;

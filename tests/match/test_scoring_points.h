@@ -24,7 +24,7 @@ inline bool waitLive(MatchRun& run, double maxMs = 8000) {
 // Side 1: the ball reaches the zone behind the computer; side 2: the zone behind the player.
 // A point the player wins follows the player's hit, which hands the computer the right to hit.
 inline void endPoint(MatchRun& run, int side) {
-    if (side == 1) run.s().Opponent.obj->fields["AllowHit"] = 1;
+    if (side == 1) run.s().Top.Opponent.obj->fields["AllowHit"] = 1;
     run.placeBall(160, side == 1 ? -225 : 705);
     for (int i = 0; i < 5 && court::BallAvailable(run.s()); ++i) run.frame();
 }

@@ -20,13 +20,13 @@ TEST_P(PointEnd, PlayerPointThenTheComputerServesFromItsSpot) {
     matchtest::MatchRun run(GetParam());
     auto& s = run.s();
     ASSERT_TRUE(matchtest::waitLive(run));
-    s.Opponent.obj->x = 100;  // away from its start spot, to see the walk back
+    s.Top.Opponent.obj->x = 100;  // away from its start spot, to see the walk back
     const double t0 = run.engine.clock.now();
     matchtest::endPoint(run, 1);
     EXPECT_FALSE(s.PlayEnabled);
-    EXPECT_TRUE(s.SwingLock);
-    EXPECT_EQ(s.PlayerSprite->sequence(), "win");
-    EXPECT_EQ(s.OppSprite->sequence(), "lose");
+    EXPECT_TRUE(s.Bottom.SwingLock);
+    EXPECT_EQ(s.Bottom.Sprite->sequence(), "win");
+    EXPECT_EQ(s.Top.Sprite->sequence(), "lose");
     EXPECT_TRUE(s.ReturnOfServe);
     EXPECT_EQ(s.RallySpeed, 500);
     EXPECT_EQ(soundTime(run, 9, "audio/cheer.mp3", t0) >= 0, true);
@@ -37,13 +37,13 @@ TEST_P(PointEnd, PlayerPointThenTheComputerServesFromItsSpot) {
     run.runTo(t0 - run.buildMs + 1000 + 20);
     EXPECT_NEAR(soundTime(run, 11, "audio/up.mp3", t0) - t0, 1000, 20);
     EXPECT_EQ(s.Ball->x, 160);
-    EXPECT_NEAR(s.Opponent.obj->x, 160, 1e-9);  // walked back in 1000 ms
+    EXPECT_NEAR(s.Top.Opponent.obj->x, 160, 1e-9);  // walked back in 1000 ms
     EXPECT_FALSE(court::BallAvailable(s));
     run.runTo(t0 - run.buildMs + 1500 + 20);
     EXPECT_TRUE(court::BallAvailable(s));
     EXPECT_TRUE(s.PlayEnabled);
     EXPECT_TRUE(s.OppWalkToServe);
-    EXPECT_EQ(s.OppSprite->sequence(), "idle");
+    EXPECT_EQ(s.Top.Sprite->sequence(), "idle");
     EXPECT_NEAR(s.Ball->xScale, 1, 1e-9);
     // The computer closes in on the resting ball and serves it.
     run.frames(120);
@@ -56,17 +56,17 @@ TEST_P(PointEnd, ComputerPointThenThePlayerServesAheadOfTheRacket) {
     auto& s = run.s();
     ASSERT_TRUE(matchtest::waitLive(run));
     // A launch of the player still pending when the point ends is dropped.
-    s.PlayerShotTimer = s.after(30, [&s] { court::LaunchSideShot(s, s.Bottom); });
-    s.RacketZone.obj->fields["AllowHit"] = 0;
+    s.Bottom.ShotTimer = s.after(30, [&s] { court::LaunchSideShot(s, s.Bottom); });
+    s.Bottom.RacketZone.obj->fields["AllowHit"] = 0;
     matchtest::endPoint(run, 2);
     run.frames(3);
     EXPECT_EQ(run.ballVelocity().y, 0);
-    EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 0);
-    EXPECT_EQ(s.PlayerSprite->sequence(), "lose");
+    EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"], 0);
+    EXPECT_EQ(s.Bottom.Sprite->sequence(), "lose");
     EXPECT_FALSE(s.ReturnOfServe);  // untouched by the computer's point
     run.frames(62);
-    EXPECT_EQ(s.RacketZone.obj->fields["AllowHit"], 1);
-    EXPECT_NEAR(s.Ball->y, s.PlayerSprite->y - (contact ? 100 : 120), 1e-9);
+    EXPECT_EQ(s.Bottom.RacketZone.obj->fields["AllowHit"], 1);
+    EXPECT_NEAR(s.Ball->y, s.Bottom.Sprite->y - (contact ? 100 : 120), 1e-9);
     ASSERT_TRUE(matchtest::waitLive(run, 600));
     EXPECT_FALSE(s.OppWalkToServe);
     // Nothing happens until the player steps forward: the ball waits.

@@ -1,6 +1,6 @@
 // The streaks of matches won and lost, and the banner at the third in a row.
 #include "match/streak_banner.h"
-#include "shell/roster.h"
+#include "shell/translations.h"
 #include "tests/match/test_scoring_points.h"
 
 

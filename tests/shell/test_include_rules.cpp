@@ -1,5 +1,6 @@
 // The layers of the game: the shell is the base, the court builds on it, and the game folders build
-// on both; neither the shell nor the court includes anything above it.
+// on both; neither the shell nor the court includes anything above it, and no game folder includes
+// another: what two of them share lives in the court or the shell.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,16 +8,22 @@
 #include <string>
 #include <vector>
 
-TEST(LayerIncludes, ShellAndCourtIncludeNoFolderAboveThem) {
-    const std::vector<std::string> above = {"match/", "frontend/", "versus/", "tutorial/", "app/"};
+TEST(LayerIncludes, EachFolderIncludesOnlyTheLayersBelowIt) {
+    const std::vector<std::string> gameFolders = {"match", "frontend", "versus", "tutorial"};
+    std::vector<std::string> above = {"app/"};
+    for (const auto& g : gameFolders) above.push_back(g + "/");
     struct Layer {
-        const char* folder;
+        std::string folder;
         std::vector<std::string> forbidden;
     };
     std::vector<Layer> layers = {{"shell", above}, {"court", above}};
     layers[0].forbidden.push_back("court/");
-    // The two-player match plays on the shared court, never on the single-player match's code.
-    layers.push_back({"versus", {"match/", "frontend/", "tutorial/", "app/"}});
+    for (const auto& g : gameFolders) {
+        Layer layer{g, {"app/"}};
+        for (const auto& other : gameFolders)
+            if (other != g) layer.forbidden.push_back(other + "/");
+        layers.push_back(layer);
+    }
     for (const auto& layer : layers) {
         const std::filesystem::path dir = std::filesystem::path(SKELVANE_SOURCE_DIR) / layer.folder;
         int files = 0;

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "shell/translations.h"
 #include "tests/shell/shell_fixture.h"
 
 using shelltest::Running;

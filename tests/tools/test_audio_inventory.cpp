@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tools/audio/loudness.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -182,6 +184,13 @@ std::optional<Clip> decodeMp3(const fs::path& mp3, const fs::path& wav) {
 }
 
 double db(double linear) { return 20.0 * std::log10(std::max(linear, 1e-9)); }
+
+// Integrated loudness (LUFS) as the game plays the file.
+double loudnessOf(const Clip& c) {
+    std::vector<float> f(c.samples.size());
+    for (std::size_t i = 0; i < f.size(); ++i) f[i] = c.samples[i] / 32768.0f;
+    return audiogen::integratedLoudness(f.data(), f.size() / c.channels, c.channels, c.rate);
+}
 
 // RMS of frames [from, from + count) of the first channel.
 double windowRms(const Clip& c, std::size_t from, std::size_t count) {
@@ -352,41 +361,41 @@ TEST(AudioTree, LoopingWavsJoinWithoutAClick) {
     }
 }
 
-// The mix by group, as RMS over the whole file: the umpire's calls are the reference; the voices sit
-// level with them; every music track at one loudness 3 to 5 dB under the calls, so a call is heard
-// over any of them; no effect louder than the calls by more than a little, and the whistle, which
-// the calls follow at once, short and no louder than they are.
+// The mix by group, as integrated loudness (LUFS) heard as the game plays each file: the umpire's
+// calls are the reference; the voices sit level with them or a little over; every music track at one
+// loudness 3 to 5 LU under the calls, so a call is heard over any of them; no effect louder than the
+// calls by more than a little, and the whistle, which the calls follow at once, short and no louder.
 TEST(AudioTree, EachGroupSitsInItsLoudnessBand) {
     if (!haveLame()) GTEST_SKIP() << "lame is needed to decode the MP3 files";
     const DecodedTree tree;
     ASSERT_TRUE(tree.error.empty()) << tree.error;
     std::map<std::string, std::vector<std::pair<std::string, double>>> groups;
-    for (const auto& e : tree.entries) groups[e.meta["what"]].push_back({e.meta["path"], db(levels(e.clip).rms)});
+    for (const auto& e : tree.entries) groups[e.meta["what"]].push_back({e.meta["path"], loudnessOf(e.clip)});
     ASSERT_FALSE(groups["umpire"].empty());
     double calls = 0;
-    for (const auto& [path, level] : groups["umpire"]) calls += level;
+    for (const auto& [path, lufs] : groups["umpire"]) calls += lufs;
     calls /= double(groups["umpire"].size());
-    auto expectBand = [](const std::string& group, const std::vector<std::pair<std::string, double>>& files, double lo,
-                         double hi) {
-        for (const auto& [path, level] : files) {
-            EXPECT_GE(level, lo) << group << " " << path << " is too quiet";
-            EXPECT_LE(level, hi) << group << " " << path << " is too loud";
+    // Bands in LU around the calls' mean.
+    struct Band {
+        const char* group;
+        double below, above;
+    } bands[] = {{"umpire", -1.5, 1.5}, {"voice", -1.5, 3.0}, {"music", -5.0, -3.0}, {"effect", -19.0, 3.0}};
+    for (const auto& band : bands)
+        for (const auto& [path, lufs] : groups[band.group]) {
+            EXPECT_GE(lufs - calls, band.below) << band.group << " " << path << " is too quiet at " << lufs << " LUFS";
+            EXPECT_LE(lufs - calls, band.above) << band.group << " " << path << " is too loud at " << lufs << " LUFS";
         }
-    };
-    expectBand("call", groups["umpire"], calls - 1.5, calls + 1.5);
-    expectBand("voice", groups["voice"], calls - 1.5, calls + 3.5);
-    expectBand("music", groups["music"], calls - 5.0, calls - 3.0);
-    expectBand("effect", groups["effect"], -34.0, calls + 3.0);
     double quietest = 0, loudest = -200;
-    for (const auto& [path, level] : groups["music"]) {
-        quietest = std::min(quietest, level);
-        loudest = std::max(loudest, level);
+    for (const auto& [path, lufs] : groups["music"]) {
+        quietest = std::min(quietest, lufs);
+        loudest = std::max(loudest, lufs);
     }
-    EXPECT_LE(loudest - quietest, 1.5) << "the music tracks differ in loudness";
+    EXPECT_LE(loudest - quietest, 1.0) << "the music tracks differ in loudness";
     for (const auto& e : tree.entries)
         if (e.meta["path"] == "audio/whistle.mp3") {
-            const double level = db(levels(e.clip).rms);
-            EXPECT_NEAR(level, calls, 1.5) << "the whistle masks the call after it";
+            const double lufs = loudnessOf(e.clip);
+            EXPECT_LE(lufs, calls + 0.5) << "the whistle masks the call after it";
+            EXPECT_GE(lufs, calls - 3.0);
             EXPECT_LE(e.clip.seconds(), 0.45);
         }
 }
@@ -420,3 +429,4 @@ TEST(AudioTree, ShortSoundsFadeOutAndEveryLineIsItsOwn) {
         EXPECT_TRUE(fresh) << path << " is the same file as " << it->second;
     }
 }
+

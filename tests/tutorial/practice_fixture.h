@@ -56,7 +56,7 @@ struct CourseRun : courttest::CourtRun<tutorial::PracticeState, tutorial::Practi
                 frame();
                 continue;
             }
-            const double bx = st.Ball->x, px = st.PlayerController.obj->x;
+            const double bx = st.Ball->x, px = st.Bottom.Controller.obj->x;
             const eng::Point v = st.BallBody.linearVelocity();
             const bool coming = v.y > 0 || (v.x == 0 && v.y == 0);
             if (!down) {
@@ -70,11 +70,11 @@ struct CourseRun : courttest::CourtRun<tutorial::PracticeState, tutorial::Practi
             }
             // Where the ball will cross the player's line, near enough for these straight shots.
             double aimX = bx;
-            if (v.y > 0) aimX = bx + v.x * (st.PlayerController.obj->y - st.Ball->y) / v.y;
+            if (v.y > 0) aimX = bx + v.x * (st.Bottom.Controller.obj->y - st.Ball->y) / v.y;
             aimX = std::clamp(aimX, 0.0, 320.0);
             const double dx = std::clamp((aimX - px) / 3, -sideways / 3, sideways / 3);
             fx += dx;
-            if (rs && st.BallInReach && coming) {
+            if (rs && st.Bottom.BallInReach && coming) {
                 touch(eng::TouchPhase::Ended, fx, fy);
                 down = false;
                 continue;

@@ -18,7 +18,7 @@ TEST(CourseSteps, ContinueActsTwiceOnlyOnAReleaseInsideItsBox) {
     run.touch(Phase::Moved, 200, 420);
     run.touch(Phase::Ended, 200, 420);
     run.frames(20);
-    EXPECT_NEAR(s.PlayerController.obj->x, 60, 1e-6);
+    EXPECT_NEAR(s.Bottom.Controller.obj->x, 60, 1e-6);
     // Pressed, dragged out of the box (more than 80 to the side) and released there: nothing.
     run.touch(Phase::Began, 160, 210);
     EXPECT_DOUBLE_EQ(s.TutContinueButton->xScale, 0.7);
@@ -72,7 +72,7 @@ TEST(CourseSteps, AMissedStepThreeSwingStillMovesTheCourseOn) {
     EXPECT_EQ(s.TutStep, 4);
     EXPECT_EQ(s.TutBubbles[4]->alpha, 1);
     EXPECT_EQ(s.Ball->x, 60);
-    EXPECT_NEAR(s.PlayerController.obj->x, 250, 2);
+    EXPECT_NEAR(s.Bottom.Controller.obj->x, 250, 2);
 }
 
 // From a point's end to the next attempt every touch phase is ignored, a lift included; and a finger
@@ -97,24 +97,24 @@ TEST(CourseSteps, BetweenAttemptsTouchesDoNothingAndAFingerHeldAcrossTheSetUpLet
         run.touch(Phase::Moved, 60, 400, 1);
         run.frames(5);
         EXPECT_EQ(run.sounds(6).size(), whiffs) << "a lift swung";
-        EXPECT_TRUE(s.SwingLock);
+        EXPECT_TRUE(s.Bottom.SwingLock);
         EXPECT_NEAR(s.Bottom.Finger.obj->x, fingerX, 1);
         EXPECT_FALSE(s.TutAttemptFresh);
         EXPECT_EQ(s.TutStep, 4);
 
         run.runFor(1600);  // the set-up after 1000 ms, then the ball's 500 ms grow-in
         ASSERT_TRUE(s.PlayEnabled);
-        const double playerX = s.PlayerController.obj->x;
+        const double playerX = s.Bottom.Controller.obj->x;
         run.touch(Phase::Moved, 60, 400, 1);
         run.frames(20);
-        EXPECT_NEAR(s.PlayerController.obj->x, playerX, 2) << "the held finger still drags";
+        EXPECT_NEAR(s.Bottom.Controller.obj->x, playerX, 2) << "the held finger still drags";
         run.touch(Phase::Ended, 60, 400, 1);
         run.frames(20);
         // A new touch drags again.
         run.touch(Phase::Began, playerX, 400, 1);
         for (int i = 1; i <= 10; ++i) run.touch(Phase::Moved, playerX - 10 * i, 400, 1);
         run.frames(10);
-        EXPECT_LT(s.PlayerController.obj->x, playerX - 50);
+        EXPECT_LT(s.Bottom.Controller.obj->x, playerX - 50);
     }
 }
 
@@ -187,7 +187,7 @@ TEST(CourseSteps, TheComputerLetsSingleShotsPassAndReturnsFourRallyBalls) {
     EXPECT_EQ(s.TutRallyCount, 0);
     EXPECT_EQ(s.TutBubbles[8]->alpha, 1);
     EXPECT_EQ(s.TutBubbles[7]->alpha, 0);
-    EXPECT_NEAR(s.PlayerController.obj->x, 70, 2);
+    EXPECT_NEAR(s.Bottom.Controller.obj->x, 70, 2);
     EXPECT_EQ(s.Ball->x, 240);
     // The rally is played out: never more than four returns in one attempt, and a won point ends it.
     for (int i = 0; i < 6 && s.TutStep != 9; ++i) {
@@ -232,8 +232,8 @@ TEST(CourseSteps, TheComputerKeepsItsDepthBetween40And60) {
         auto& s = run.s();
         double lo = 1e9, hi = -1e9;
         auto watch = [&] {
-            lo = std::min(lo, s.Opponent.obj->y);
-            hi = std::max(hi, s.Opponent.obj->y);
+            lo = std::min(lo, s.Top.Opponent.obj->y);
+            hi = std::max(hi, s.Top.Opponent.obj->y);
         };
         run.readIntro();
         for (int i = 0; i < 3; ++i) {

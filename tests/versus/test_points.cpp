@@ -46,8 +46,8 @@ TEST_P(PointEnd, TheLoserServesFromInFrontOfHisStartSpot) {
     EXPECT_EQ(run.files(2), std::vector<std::string>{"audio/whistle.mp3"});
     EXPECT_EQ(run.files(9), std::vector<std::string>{"audio/cheer.mp3"});
     // The winner's sprite cheers, the loser's hangs its head.
-    EXPECT_EQ((c.winner == 1 ? s.PlayerSprite : s.OppSprite)->sequence(), "win");
-    EXPECT_EQ((c.winner == 1 ? s.OppSprite : s.PlayerSprite)->sequence(), "lose");
+    EXPECT_EQ((c.winner == 1 ? s.Bottom.Sprite : s.Top.Sprite)->sequence(), "win");
+    EXPECT_EQ((c.winner == 1 ? s.Top.Sprite : s.Bottom.Sprite)->sequence(), "lose");
     // The winner's next contact is a return of serve.
     EXPECT_TRUE(c.winner == 1 ? s.ReturnOfServe : s.FirstHit2);
 
@@ -63,8 +63,8 @@ TEST_P(PointEnd, TheLoserServesFromInFrontOfHisStartSpot) {
     run.runTo(1520, pointMs);
     EXPECT_TRUE(s.PlayEnabled);
     EXPECT_TRUE(court::BallAvailable(s));
-    EXPECT_EQ(s.PlayerSprite->sequence(), "idle");
-    EXPECT_EQ(s.OppSprite->sequence(), "idle");
+    EXPECT_EQ(s.Bottom.Sprite->sequence(), "idle");
+    EXPECT_EQ(s.Top.Sprite->sequence(), "idle");
     // The ball rests where it was put until somebody hits it.
     run.runFor(1000);
     EXPECT_NEAR(s.Ball->y, c.serveY, 0.5);

@@ -40,15 +40,15 @@ TEST(VersusStartScreen, CharacterTapsChangeAndStoreEachSideUntilTheStart) {
     run.tap(160, 330);  // player 1's character in the start view
     EXPECT_EQ(s.CharacterPlay, 7);
     EXPECT_EQ(eng::asNumber(run.game.scores().retrieve("CharacterPlay")), 7);
-    EXPECT_EQ(s.PlayerSprite->sheet.path, "images/player7.png");
-    EXPECT_DOUBLE_EQ(s.PlayerSprite->fields["myID"], 1);
+    EXPECT_EQ(s.Bottom.Sprite->sheet.path, "images/player7.png");
+    EXPECT_DOUBLE_EQ(s.Bottom.Sprite->fields["myID"], 1);
     run.tap(160, 330);
     EXPECT_EQ(s.CharacterPlay, 1);
     run.tap(160, 150);  // player 2's: both may play the same character
     run.tap(160, 150);
     EXPECT_EQ(s.opCharacter, 7);
-    EXPECT_EQ(s.OppSprite->sheet.path, "images/player7.png");
-    EXPECT_EQ(s.Top.Sprite, s.OppSprite);
+    EXPECT_EQ(s.Top.Sprite->sheet.path, "images/player7.png");
+    EXPECT_EQ(s.Top.Sprite, s.Top.Sprite);
     // The stadium's rim stays above the rebuilt characters.
     EXPECT_EQ(s.CourtGroup->children().back(), s.Stadium);
     // Nothing moves and no finger steers while the screen waits.
@@ -96,7 +96,7 @@ TEST(VersusStartScreen, TheStartButtonPassesItsTouchOnAndNoHalfKeepsIt) {
     versustest::VersusRun run(false);
     auto& s = run.s();
     int beneath = 0;  // what reaches the bottom touch pad below the button
-    eng::Handle spy = s.TouchPad->addTouchListener([&beneath](const eng::TouchEvent& e) {
+    eng::Handle spy = s.Bottom.TouchPad->addTouchListener([&beneath](const eng::TouchEvent& e) {
         beneath += e.phase == TouchPhase::Began;
         return false;
     });

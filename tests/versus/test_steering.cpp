@@ -42,10 +42,10 @@ TEST_P(BothControls, TwoFingersMoveBothPlayersIndependently) {
     EXPECT_EQ(s.SteeringTouch[1], 1);
     EXPECT_EQ(s.SteeringTouch[2], 2);
     // The drag is relative: each player runs his finger's way, three times as far.
-    EXPECT_LT(s.PlayerController.obj->x, 120);
+    EXPECT_LT(s.Bottom.Controller.obj->x, 120);
     EXPECT_GT(s.Top.Controller.obj->x, 200);
-    EXPECT_NEAR(s.PlayerSprite->x, s.PlayerController.obj->x, 1e-6);
-    EXPECT_NEAR(s.OppSprite->x, s.Top.Controller.obj->x, 1e-6);
+    EXPECT_NEAR(s.Bottom.Sprite->x, s.Bottom.Controller.obj->x, 1e-6);
+    EXPECT_NEAR(s.Top.Sprite->x, s.Top.Controller.obj->x, 1e-6);
     run.touch(1, TouchPhase::Ended, 100, 400);
     run.touch(2, TouchPhase::Ended, 220, 100);
     EXPECT_EQ(s.SteeringTouch[1], 0);
@@ -64,13 +64,13 @@ TEST(VersusSteering, AFingerThatCrossesTheMiddleStillSteersAndSwingsForItsOwnPla
     for (int i = 1; i <= 10; ++i) run.touch(1, TouchPhase::Moved, 160 + 6 * i, 400 - 30 * i);  // up to y 100
     run.frames(10);
     run.touch(1, TouchPhase::Ended, 220, 100);
-    EXPECT_GT(s.PlayerController.obj->x, 200);
+    EXPECT_GT(s.Bottom.Controller.obj->x, 200);
     EXPECT_NEAR(s.Top.Controller.obj->x, 160, 1);
     // The lift is player 1's swing: his lock and slash, his grunt on channel 10; player 2 untouched.
     EXPECT_TRUE(s.Bottom.SwingLock);
     EXPECT_FALSE(s.Top.SwingLock);
-    EXPECT_DOUBLE_EQ(s.PlayerSlash->alpha, 0.5);
-    EXPECT_DOUBLE_EQ(s.OppSlash->alpha, 0);
+    EXPECT_DOUBLE_EQ(s.Bottom.Slash->alpha, 0.5);
+    EXPECT_DOUBLE_EQ(s.Top.Slash->alpha, 0);
     EXPECT_EQ(grunts(run, 10), 1u);
     EXPECT_EQ(grunts(run, 6), 0u);
 }
@@ -85,7 +85,7 @@ TEST(VersusSteering, ASecondFingerInTheSameHalfIsIgnored) {
     for (int i = 1; i <= 10; ++i) run.touch(2, TouchPhase::Moved, 100 - 6 * i, 420);
     run.frames(10);
     run.touch(2, TouchPhase::Ended, 40, 420);
-    EXPECT_NEAR(s.PlayerController.obj->x, 160, 1);
+    EXPECT_NEAR(s.Bottom.Controller.obj->x, 160, 1);
     EXPECT_FALSE(s.Bottom.SwingLock);
     EXPECT_EQ(grunts(run, 10), 0u);
     run.touch(1, TouchPhase::Ended, 160, 400);
@@ -108,7 +108,7 @@ TEST(VersusSteering, NoFingerSteersBeforePlay) {
     run.tap(160, 240);  // the start button; the intro runs 4.5 s
     run.drag(1, 160, 400, 60, 400);
     EXPECT_EQ(run.s().SteeringTouch[1], 0);
-    EXPECT_NEAR(run.s().PlayerController.obj->x, 160, 1e-6);
+    EXPECT_NEAR(run.s().Bottom.Controller.obj->x, 160, 1e-6);
 }
 
 TEST(VersusSteering, AFingerPutDownBetweenPointsSteersAndSwingsOncePlayResumes) {
@@ -124,10 +124,10 @@ TEST(VersusSteering, AFingerPutDownBetweenPointsSteersAndSwingsOncePlayResumes) 
     run.runFor(1300);
     ASSERT_TRUE(s.PlayEnabled);
     run.placeBall(300, 240);  // out of everyone's reach
-    const double before = s.PlayerController.obj->x;
+    const double before = s.Bottom.Controller.obj->x;
     for (int i = 1; i <= 10; ++i) run.touch(1, TouchPhase::Moved, 160 - 5 * i, 400);
     run.frames(20);
-    EXPECT_LT(s.PlayerController.obj->x, before - 60);
+    EXPECT_LT(s.Bottom.Controller.obj->x, before - 60);
     run.touch(1, TouchPhase::Ended, 110, 400);
     EXPECT_TRUE(s.Bottom.SwingLock);
     EXPECT_EQ(grunts(run, 10), 1u);

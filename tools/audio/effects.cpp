@@ -305,11 +305,15 @@ std::optional<Pcm> makeEffect(const AudioEntry& e) {
         fadeOutTail(*p, std::min(0.15, p->seconds() * 0.3));
     }
     normalise(*p, kEffectPeak);
-    // The few whose loudness the mix sets; the rest sit at full height under the effects' peak.
-    static const std::map<std::string, double> loudness{{"whistle", mix::kWhistleDb}, {"up", mix::kBallUpDb},
-                                                        {"cheer", mix::kCrowdDb},     {"cheer2", mix::kCrowdDb},
-                                                        {"powerup", mix::kPowerUpDb}, {"coins", mix::kCoinsDb}};
-    if (auto it = loudness.find(n); it != loudness.end()) mix::setLoudness(*p, it->second, kEffectPeak);
+    // The few whose loudness the mix sets; the rest sit at full height under the effects' peak, unless
+    // that is louder than the mix allows an effect.
+    static const std::map<std::string, double> loudness{{"whistle", mix::kWhistleLufs}, {"up", mix::kBallUpLufs},
+                                                        {"cheer", mix::kCrowdLufs},     {"cheer2", mix::kCrowdLufs},
+                                                        {"powerup", mix::kPowerUpLufs}, {"coins", mix::kCoinsLufs}};
+    if (auto it = loudness.find(n); it != loudness.end())
+        mix::setLoudness(*p, it->second, kEffectPeak);
+    else
+        mix::capLoudness(*p, mix::kLoudestEffectLufs);
     return p;
 }
 

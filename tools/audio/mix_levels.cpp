@@ -2,14 +2,30 @@
 
 #include <cmath>
 
+#include "tools/audio/loudness.h"
+
 namespace audiogen::mix {
 
-void setLoudness(Pcm& p, double dbfs, float peakCap) {
-    const float level = rms(p);
-    if (level < 1e-9f) return;
-    const float gain = float(std::pow(10.0, dbfs / 20.0)) / level;
+namespace {
+double loudnessOf(const Pcm& p) {
+    if (p.channels <= 0 || p.samples.empty()) return -200;
+    return integratedLoudness(p.samples.data(), p.samples.size() / p.channels, p.channels, p.rate);
+}
+}  // namespace
+
+void setLoudness(Pcm& p, double lufs, float peakCap) {
+    const double now = loudnessOf(p);
+    if (now < -150) return;  // silence stays silence
+    const float gain = float(std::pow(10.0, (lufs - now) / 20.0));
     for (float& s : p.samples) s *= gain;
     if (peak(p) > peakCap) normalise(p, peakCap);
+}
+
+void capLoudness(Pcm& p, double lufs) {
+    const double now = loudnessOf(p);
+    if (now <= lufs) return;
+    const float gain = float(std::pow(10.0, (lufs - now) / 20.0));
+    for (float& s : p.samples) s *= gain;
 }
 
 }  // namespace audiogen::mix

@@ -352,7 +352,7 @@ std::optional<Pcm> makeMusic(const AudioEntry& e) {
     normalise(p, 1.0f);
     softLimit(p, 1.15f);
     // Every track at one loudness, under the umpire's calls.
-    mix::setLoudness(p, mix::kMusicDb, 0.84f);
+    mix::setLoudness(p, mix::kMusicLufs, 0.84f);
     return p;
 }
 

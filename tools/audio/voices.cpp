@@ -49,8 +49,8 @@ std::optional<Pcm> render(const Take& t, const std::string& scratch) {
 }
 
 // Every line at its group's loudness, ending in a short tail of room that fades out rather than
-// stopping while the word still sounds: level by RMS, round off the peaks that poke out, cap the peak.
-void finish(Pcm& p, double loudnessDb, bool roomTail) {
+// stopping while the word still sounds: level by loudness, round off the peaks that poke out, cap the peak.
+void finish(Pcm& p, double lufs, bool roomTail) {
     trimSilence(p, 0.004f, 0.01);
     if (roomTail) addRoom(p, 0.25, 0.55, 0.1f, 0.18);
     fadeOutTail(p, 0.16);
@@ -58,7 +58,7 @@ void finish(Pcm& p, double loudnessDb, bool roomTail) {
     // A few passes: each lifts the level and rounds off the peaks it pushes up, so peaky words
     // still reach the group's loudness under the peak cap.
     for (int pass = 0; pass < 3; ++pass) {
-        mix::setLoudness(p, loudnessDb, 2.0f);
+        mix::setLoudness(p, lufs, 2.0f);
         softLimit(p, 1.0f);
         if (peak(p) > kVoicePeak) normalise(p, kVoicePeak);
     }
@@ -157,7 +157,7 @@ std::optional<Pcm> makeVoice(const AudioEntry& e, const std::string& scratchWav)
         addRoom(p, 0.8, 0.35, 0.35, 0.6);
     }
     // The spartan's stone hall is its own tail; the robot stays dry and mechanical.
-    finish(p, mix::kVoiceDb, code != "s" && code != "r");
+    finish(p, mix::kVoiceLufs, code != "s" && code != "r");
     return out;
 }
 
@@ -173,7 +173,7 @@ std::optional<Pcm> makeUmpireCall(const AudioEntry& e, const std::string& scratc
     if (!out) return std::nullopt;
     filterHigh(*out, 90);
     addRoom(*out, 0.55, 0.5, 0.18, 0.45);
-    finish(*out, mix::kCallDb, false);
+    finish(*out, mix::kCallLufs, false);
     return out;
 }
 

@@ -12,7 +12,7 @@ constexpr double kPi = M_PI;
 // Three balls of the bright yellow-green family, each with a dark rim so it stands out on every
 // court colour, the orange and the lime ones included.
 void ball(cairo_t* cr, const Job& job) {
-    double s = job.w(), c = s / 2, r = s * 0.43;
+    double s = job.w(), c = s / 2, r = s * 0.41;
     int kind = job.spec.value.empty() ? 1 : job.spec.value[0] - '0';
     Rgb base = kind == 1 ? Rgb::hex(0xD4F03A) : kind == 2 ? Rgb::hex(0xEEF23A) : Rgb::hex(0xB6EE3A);
     circle(cr, c, c, r);
@@ -37,8 +37,13 @@ void ball(cairo_t* cr, const Job& job) {
     ellipse(cr, c - r * 0.35, c - r * 0.45, r * 0.3, r * 0.18);
     setColor(cr, Rgb(1, 1, 1, 0.45));
     cairo_fill(cr);
+    // A dark rim and a white one round it: the ball stands out on every court, the lime ones too.
+    circle(cr, c, c, r + s * 0.05);
+    cairo_set_line_width(cr, s * 0.04);
+    setColor(cr, Rgb(1, 1, 1, 0.95));
+    cairo_stroke(cr);
     circle(cr, c, c, r);
-    cairo_set_line_width(cr, s * 0.06);
+    cairo_set_line_width(cr, s * 0.065);
     setColor(cr, Rgb::hex(0x1F2A0C));
     cairo_stroke(cr);
 }

@@ -54,44 +54,50 @@ void makerLogo(cairo_t* cr, const Job& job) {
     st.outlineWidth = H * 0.03;
     st.shadowDy = H * 0.04;
     drawText(cr, "vortelk", W * 0.1, H * 0.1, W * 0.62, H * 0.72, st);
-    // No ball of its own: the splash's ball, which starts at (265, 193) on the canvas (265 points
-    // across the logo, 3 down), is the logo's dot. Only its contact shadow on the plate is drawn here.
-    const double ballX = W * 265.0 / 320.0, restY = H * 33.0 / 100.0;
-    cairo_save(cr);
-    roundedRect(cr, W * 0.05, H * 0.08, W * 0.88, H * 0.76, H * 0.38);
-    cairo_clip(cr);
-    ellipse(cr, ballX + H * 0.03, restY + H * 0.02, H * 0.22, H * 0.06);
-    fillRadial(cr, ballX + H * 0.03, restY + H * 0.02, H * 0.22, Rgb(0, 0.2, 0.45, 0.35), Rgb(0, 0.2, 0.45, 0));
-    cairo_restore(cr);
+    // No ball of its own, nor its shadow: the splash's ball, which starts at (265, 193) on the canvas
+    // (265 points across the logo, 3 down), is the logo's dot until it flies off, and leaves the
+    // plate clean behind it.
 }
 
 // The game's title on the home screen. The image is shown wider than the canvas, so the word,
-// the swoosh and the ball keep to the middle four fifths that stay on screen.
+// the swoosh and the ball keep to the middle four fifths that stay on screen. The menu's dancing
+// mascot stands over its upper right (about 178 to 275 across the canvas, down to 142): the word
+// sits below that, and a little court of its own is drawn under the mascot's feet.
 void gameTitle(cairo_t* cr, const Job& job) {
     double W = job.w(), H = job.h();
     // Swoosh behind the word.
-    cairo_move_to(cr, W * 0.13, H * 0.72);
-    cairo_curve_to(cr, W * 0.34, H * 0.95, W * 0.66, H * 0.95, W * 0.87, H * 0.6);
-    cairo_curve_to(cr, W * 0.66, H * 0.82, W * 0.34, H * 0.82, W * 0.13, H * 0.72);
+    cairo_move_to(cr, W * 0.13, H * 0.84);
+    cairo_curve_to(cr, W * 0.34, H * 1.0, W * 0.66, H * 1.0, W * 0.87, H * 0.74);
+    cairo_curve_to(cr, W * 0.66, H * 0.92, W * 0.34, H * 0.92, W * 0.13, H * 0.84);
     setColor(cr, Rgb::hex(0xFF9A1F));
     cairo_fill(cr);
-    // Letters, each bouncing a little off the baseline.
+    // The mascot's stage: a small court seen from the front, its shadow on the word below.
+    const double sx = W * 0.69, sy = H * 0.41, sw = W * 0.2, sh = H * 0.07;
+    roundedRect(cr, sx - sw / 2 + W * 0.006, sy - sh / 2 + H * 0.02, sw, sh, sh * 0.45);
+    setColor(cr, Rgb(0, 0, 0, 0.25));
+    cairo_fill(cr);
+    roundedRect(cr, sx - sw / 2, sy - sh / 2, sw, sh, sh * 0.45);
+    fillStroke(cr, Rgb::hex(0x1E88F0), Rgb::hex(0x14214D), H * 0.012);
+    cairo_rectangle(cr, sx - sw * 0.36, sy - sh * 0.08, sw * 0.72, sh * 0.16);
+    setColor(cr, Rgb(1, 1, 1, 0.9));
+    cairo_fill(cr);
+    // Letters, each bouncing a little off the baseline, all under the stage.
     const std::string word = "SKELVANE";
     const Rgb colors[] = {Rgb::hex(0xFFE14D), Rgb::hex(0xFFFFFF)};
     double step = W * 0.7 / word.size();
     for (size_t i = 0; i < word.size(); ++i) {
         double x = W * 0.15 + i * step;
-        double lift = std::sin(i * 1.3) * H * 0.05;
+        double lift = std::sin(i * 1.3) * H * 0.025;
         cairo_save(cr);
-        cairo_translate(cr, x + step / 2, H * 0.42 + lift);
+        cairo_translate(cr, x + step / 2, H * 0.64 + lift);
         cairo_rotate(cr, std::sin(i * 2.1) * 0.08);
-        drawText(cr, std::string(1, word[i]), -step * 0.7, -H * 0.35, step * 1.4, H * 0.7, logoStyle(H * 0.42, colors[i % 2]));
+        drawText(cr, std::string(1, word[i]), -step * 0.7, -H * 0.3, step * 1.4, H * 0.6, logoStyle(H * 0.36, colors[i % 2]));
         cairo_restore(cr);
     }
-    tennisBall(cr, W * 0.85, H * 0.16, H * 0.1);
-    TextStyle sub = logoStyle(H * 0.13, Rgb(1, 1, 1));
+    tennisBall(cr, W * 0.84, H * 0.2, H * 0.09);
+    TextStyle sub = logoStyle(H * 0.12, Rgb(1, 1, 1));
     sub.outlineWidth = H * 0.018;
-    drawText(cr, "TENNIS", W * 0.35, H * 0.76, W * 0.3, H * 0.2, sub);
+    drawText(cr, "TENNIS", W * 0.35, H * 0.84, W * 0.3, H * 0.16, sub);
 }
 
 void sharePicture(cairo_t* cr, const Job& job) {
@@ -160,6 +166,15 @@ void modeButton(cairo_t* cr, const Job& job) {
     setColor(cr, base.darker(0.3));
     cairo_fill(cr);
     drawIcon(cr, job.arg("icon", "play"), H * 0.55, H * 0.48, H * 0.46, Rgb(1, 1, 1));
+    // The menu's white label (a box 180 wide centred 180 points across the 300-point button)
+    // lies on an inset of the button's own colour, darker, so it reads above the gloss with a margin.
+    const double x = W * 0.27, y = H * 0.13, w = W * 0.66, h = H * 0.72;
+    roundedRect(cr, x, y, w, h, h * 0.45);
+    fillVertical(cr, y, y + h, base.darker(0.5), base.darker(0.35));
+    roundedRect(cr, x, y, w, h, h * 0.45);
+    setColor(cr, Rgb(1, 1, 1, 0.25));
+    cairo_set_line_width(cr, H * 0.02);
+    cairo_stroke(cr);
     std::string label = job.arg("label");
     if (!label.empty()) drawText(cr, label, H * 1.0, H * 0.1, W - H * 1.2, H * 0.72, logoStyle(H * 0.32, Rgb(1, 1, 1)));
 }
@@ -307,6 +322,15 @@ void disc(cairo_t* cr, const Job& job) {
     } else {
         circle(cr, c, c, c * 0.98);
         fillRadial(cr, c, c * 0.8, c * 1.1, Rgb::hex(0xFFFFFF), Rgb::hex(0x9ED8FF));
+        // The carousel's name plate: its label sits 45 points below the disc's centre (of 70), in a
+        // box 80 wide, under the character's feet.
+        const double y = c * (1 + 45.0 / 70), w = c * 90.0 / 70, h = c * 17.0 / 70;
+        roundedRect(cr, c - w / 2, y - h / 2 + c * 0.03, w, h, h / 2);
+        setColor(cr, Rgb(0, 0, 0, 0.2));
+        cairo_fill(cr);
+        roundedRect(cr, c - w / 2, y - h / 2, w, h, h / 2);
+        fillVerticalStroked(cr, y - h / 2, y + h / 2, Rgb::hex(0x1F5FC0), Rgb::hex(0x0E2F6E), Rgb(1, 1, 1, 0.9),
+                            c * 0.025);
     }
 }
 
@@ -465,11 +489,12 @@ void bracketPlate(cairo_t* cr, const Job& job) {
     double W = job.w(), H = job.h();
     bool player = job.boolArg("player");
     Rgb base = player ? Rgb::hex(0xFF9A1F) : Rgb::hex(0x134A9C);
-    // A tab pointing right (the right columns mirror it), with room for the face on its left.
+    // A tab pointing right (the right columns mirror it), with room for the face on its left; the
+    // point is short so the name, which ends 8% in from the right, sits on the plate's straight part.
     cairo_move_to(cr, W * 0.02, H * 0.1);
-    cairo_line_to(cr, W * 0.88, H * 0.1);
-    cairo_line_to(cr, W * 0.98, H * 0.5);
-    cairo_line_to(cr, W * 0.88, H * 0.9);
+    cairo_line_to(cr, W * 0.93, H * 0.1);
+    cairo_line_to(cr, W * 0.99, H * 0.5);
+    cairo_line_to(cr, W * 0.93, H * 0.9);
     cairo_line_to(cr, W * 0.02, H * 0.9);
     cairo_close_path(cr);
     fillVerticalStroked(cr, H * 0.1, H * 0.9, base.lighter(0.25), base.darker(0.15), Rgb(1, 1, 1, 0.9), H * 0.06);

@@ -1,6 +1,7 @@
 // Pictures that carry words, one per language folder: the word buttons and the practice bubbles.
 #include "tools/images/drawers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace imagegen {
@@ -38,6 +39,9 @@ std::string typeset(const std::string& language, const std::string& text) {
     }
     return out;
 }
+
+// The practice course's bubbles (images.json draws one picture per value and language).
+constexpr const char* kBubbles[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "3x", "5x"};
 
 TextStyle wordStyle(double size) {
     TextStyle st;
@@ -78,7 +82,6 @@ void bubble(cairo_t* cr, const Job& job) {
     cairo_set_line_width(cr, H * 0.025);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    std::string key = "bubble" + job.spec.value;
     TextStyle st;
     st.size = H * 0.13;
     // The bubble shows at half its pixels and the court camera at 0.8: 26 pixels are about 10
@@ -86,9 +89,20 @@ void bubble(cairo_t* cr, const Job& job) {
     st.minSize = 26;
     st.wrap = true;
     st.fill = Rgb::hex(0x14214D);
+    const double tx = bx + W * 0.07, ty = by + H * 0.05, tw = bw - W * 0.14, th = bh - H * 0.1;
+    // Every bubble of a language in one size, the largest at which all of them fit, so the words do
+    // not change size from one bubble to the next.
+    cairo_surface_t* scratch = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* measure = cairo_create(scratch);
+    double common = st.size;
+    for (const char* v : kBubbles)
+        common = std::min(common, drawText(measure, typeset(job.spec.language, job.word(std::string("bubble") + v)), tx,
+                                           ty, tw, th, st));
+    cairo_destroy(measure);
+    cairo_surface_destroy(scratch);
+    st.size = common;
     bool fitted = true;
-    drawText(cr, typeset(job.spec.language, job.word(key)), bx + W * 0.07, by + H * 0.05, bw - W * 0.14, bh - H * 0.1,
-             st, &fitted);
+    drawText(cr, typeset(job.spec.language, job.word("bubble" + job.spec.value)), tx, ty, tw, th, st, &fitted);
     if (!fitted)
         std::fprintf(stderr, "skelvane_imagegen: %s: the words do not fit at the smallest type; shorten them\n",
                      job.spec.path.c_str());
