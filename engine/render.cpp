@@ -56,8 +56,8 @@ Affine letterbox(double areaWidth, double areaHeight) {
     return {s, 0, 0, s, (areaWidth - kCanvasW * s) / 2, (areaHeight - kCanvasH * s) / 2};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir)
-    : sdl_(renderer), textures_(renderer, std::move(assetsDir)), layers_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir, ReportedImages* reported)
+    : sdl_(renderer), textures_(renderer, std::move(assetsDir), reported), layers_(renderer) {
     SDL_RendererInfo info{};
     exactCopies_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }

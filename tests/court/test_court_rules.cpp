@@ -12,6 +12,7 @@
 #include "court/top_sprites.h"
 #include "engine/engine.h"
 #include "shell/game.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct BareCourt {
     }
     ~BareCourt() {
         engine.store->flush();  // the writer thread may still be writing into the dir
-        std::filesystem::remove_all(engine.options().dataDir);
+        testdir::remove(engine.options().dataDir);
     }
     static eng::EngineOptions options() {
         eng::EngineOptions o;

@@ -20,6 +20,7 @@
 #include "engine/audio.h"
 #include "engine/sound_lengths.h"
 #include "engine/trace.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct AudioFixture : ::testing::Test {
         writeManifest(measured());
         trace.observer = [this](const nlohmann::json& j) { events.push_back(j); };
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { testdir::remove(dir); }
 
     static void writeWav(const fs::path& p, int ms, int rate = 22050) {
         const uint32_t samples = uint32_t(rate) * ms / 1000;
