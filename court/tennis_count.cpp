@@ -9,8 +9,9 @@ namespace court {
 
 namespace {
 
-// Umpire tables are indexed 1 for the bottom side; the top side's set is the scene's.
-int callIndex(const TennisCount& n, int side) { return side == 1 ? 1 : n.TopCallSet; }
+// Umpire tables are indexed 1 for the bottom side; the top side's set is 3 for the computer, 2 for a
+// second player.
+int callIndex(const ScoreDisplay& d, int side) { return side == 1 ? 1 : d.TopIsPlayer ? 2 : 3; }
 
 // One call on channel 3 after a delay; only scheduled while sound is on, and never stored, so a
 // call made at the game's last point is still heard after EndGame.
@@ -27,7 +28,7 @@ void winGame(CourtContext& c, ScoreDisplay& d, TennisCount& n, int side) {
     games(c, side) += 1;
     if (!d.TopIsPlayer) c.game.Won = side == 1;
     const auto& bank = c.game.sounds;
-    const int i = callIndex(n, side);
+    const int i = callIndex(d, side);
     call(c, 500, MatchWonBy(c, side) ? game::ListMember(bank.matchsound, i) : game::ListMember(bank.gamepsound, i));
     ShowPopupImages(d, {});
     c.engine.trace.emit("match.game", {{"winner", side}, {"PlayerOne", c.game.PlayerOne},
@@ -53,10 +54,10 @@ void scoreDeuce(CourtContext& c, ScoreDisplay& d, TennisCount& n) {
     ShowPointCells(d, other, 3);
     if (oneGameShort(c, leader)) {
         ShowPopupImages(d, {d.MatchPointImages[leader]});
-        call(c, 500, game::ListMember(bank.matchpointsound, callIndex(n, leader)));
+        call(c, 500, game::ListMember(bank.matchpointsound, callIndex(d, leader)));
     } else {
         ShowPopupImages(d, {d.AdvantageImages[leader]});
-        call(c, 500, game::ListMember(bank.advantagesound, callIndex(n, leader)));
+        call(c, 500, game::ListMember(bank.advantagesound, callIndex(d, leader)));
     }
 }
 
@@ -76,7 +77,7 @@ void scoreBeforeDeuce(CourtContext& c, ScoreDisplay& d, TennisCount& n, int side
     }
     int matchPointCall = 0;
     if (n.Points[1] == 3 && oneGameShort(c, 1)) matchPointCall = 1;
-    if (n.Points[2] == 3 && oneGameShort(c, 2)) matchPointCall = callIndex(n, 2);
+    if (n.Points[2] == 3 && oneGameShort(c, 2)) matchPointCall = callIndex(d, 2);
     if (n.GameDecided) return;
     if (matchPointCall == 0) {
         const eng::Sound first = game::ListMember(bank.scoresound, n.Points[1]);

@@ -10,12 +10,10 @@ namespace court {
 
 struct ScoreDisplay;
 
-// The count of the game in play and who the umpire speaks for.
+// The count of the game in play.
 struct TennisCount {
     std::array<int, 3> Points{0, 0, 0};  // [1] bottom side, [2] top side
     bool DeucePhase = false, GameDecided = false;
-    // Which of the umpire's call sets speaks for the top side: 3 the computer, 2 a second player.
-    int TopCallSet = 3;
 };
 
 // Games needed to win the match (the shell's one rule for every screen).

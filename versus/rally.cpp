@@ -17,7 +17,6 @@ namespace versus {
 void BuildVersusScorePopup(VersusState& s) {
     static const court::TopScoreImages kPlayer2Images{
         "scoreca.png", "scorecm.png", {"scorec0.png", "scorec1.png", "scorec2.png", "scorec3.png"}};
-    s.TopCallSet = 2;  // the umpire's calls for a second player
     court::BuildScorePopup(s, s, kPlayer2Images);
 }
 
