@@ -352,13 +352,15 @@ void SideDrive(Side& side) {
     }
 }
 
-void SideRelaxAndFollow(Side& side) {
-    const double r = side.Sprite->rotation, rest = restRotation(side);
-    if (r > rest + 1) SetSideRotation(side, r - 0.5);
-    else if (r < rest - 1) SetSideRotation(side, r + 0.5);
-    side.Slash->x = side.Sprite->x;
-    side.Slash->y = side.Sprite->y;
+void LookRelaxAndFollow(SideLook& look, double rest) {
+    const double r = look.Sprite->rotation;
+    if (r > rest + 1) SetSideRotation(look, r - 0.5);
+    else if (r < rest - 1) SetSideRotation(look, r + 0.5);
+    look.Slash->x = look.Sprite->x;
+    look.Slash->y = look.Sprite->y;
 }
+
+void SideRelaxAndFollow(Side& side) { LookRelaxAndFollow(side, restRotation(side)); }
 
 void TiltRelax(Side& side) {
     const double vx = side.Controller.body.linearVelocity().x;
@@ -383,13 +385,17 @@ void HitBounceStep(HitLook& look) {
     }
 }
 
-void PlaceSide(const HitLook& look, Side& side) {
-    side.Sprite->x = side.Controller.obj->x;
+void PlaceLook(const HitLook& hits, SideLook& look, const eng::DisplayObject& carrier, int id, bool hops) {
+    look.Sprite->x = carrier.x;
     // The bottom side hops down the screen, the top side up it.
-    const double hop = side.tuning.hops ? look.HitBounce[2 * side.id - 1] : 0;
-    side.Sprite->y = side.Controller.obj->y + (side.id == 1 ? hop : -hop);
-    side.Shadow->x = side.Sprite->x + 5;
-    side.Shadow->y = side.Sprite->y + 5;
+    const double hop = hops ? hits.HitBounce[2 * id - 1] : 0;
+    look.Sprite->y = carrier.y + (id == 1 ? hop : -hop);
+    look.Shadow->x = look.Sprite->x + 5;
+    look.Shadow->y = look.Sprite->y + 5;
+}
+
+void PlaceSide(const HitLook& look, Side& side) {
+    PlaceLook(look, side, *side.Controller.obj, side.id, side.tuning.hops);
 }
 
 }  // namespace court

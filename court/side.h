@@ -87,6 +87,10 @@ bool OnCourtTouch(CourtPlay& s, Side& side, const eng::TouchEvent& e);
 // Sequence, or rotation, on both the sprite and its shadow.
 void SetSideSequence(SideLook& look, const std::string& name);
 void SetSideRotation(SideLook& look, double degrees);
+// Frame steps of a look on whatever carries it: the lean relaxes toward the rest rotation and the
+// slash follows the sprite; sprite and shadow sit on the carrier, lifted by side id's hop when hops.
+void LookRelaxAndFollow(SideLook& look, double rest);
+void PlaceLook(const HitLook& hits, SideLook& look, const eng::DisplayObject& carrier, int id, bool hops);
 
 // Release swing: kind 1 the swing at a lift, 2 a late hit.
 void HitBall(CourtPlay& s, Side& side, int kind);
