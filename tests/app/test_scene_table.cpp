@@ -6,11 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/scene_table.h"
+#include "tests/file_text.h"
 
 namespace fs = std::filesystem;
 
@@ -28,12 +27,11 @@ TEST(SceneTable, AnUnknownSceneIsRefusedWithTheTablesNames) {
     const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                             SKELVANE_BIN + "' --headless --data-dir data --scene nowhere --frames 2 2> stderr.txt";
     const int st = std::system(cmd.c_str());
-    std::stringstream err;
-    err << std::ifstream(dir / "stderr.txt").rdbuf();
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << err.str();
+    const std::string err = readAll(dir / "stderr.txt");
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << err;
     std::string known;
     for (const auto& name : game::SceneNames(app::GameScenes())) known += (known.empty() ? "" : ", ") + name;
-    EXPECT_EQ(err.str(), "skelvane: unknown scene 'nowhere' (known: " + known + ")\n");
+    EXPECT_EQ(err, "skelvane: unknown scene 'nowhere' (known: " + known + ")\n");
     EXPECT_FALSE(fs::exists(dir / "data")) << "nothing was started";
     fs::remove_all(dir);
 }

@@ -20,6 +20,7 @@
 #include "engine/audio.h"
 #include "engine/sound_lengths.h"
 #include "engine/trace.h"
+#include "tests/file_text.h"
 #include "tests/temp_dir.h"
 
 namespace {
@@ -258,8 +259,7 @@ TEST_F(AudioFixture, Mp3LengthIsReadFromItsFrames) {
     const std::string cmd = "lame --quiet -b 64 '" + wav.string() + "' '" + mp3.string() + "' 2>/dev/null";
     if (std::system(cmd.c_str()) != 0 || !fs::exists(mp3)) GTEST_SKIP() << "lame is not available";
     // An ID3 tag in front must not hide the frames.
-    std::ifstream in(mp3, std::ios::binary);
-    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string body = readAll(mp3);
     std::string tag = "ID3";
     tag += std::string("\x03\x00\x00\x00\x00\x00\x14", 7);
     tag += std::string(20, '\0');
@@ -358,8 +358,7 @@ TEST_F(AudioFixture, AlsaSaysNothingOfItsOwnWhenThereIsNoDevice) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::ifstream in(errFile);
-    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string err = readAll(errFile);
     EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
     EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
