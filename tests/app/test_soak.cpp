@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_table.h"
 #include "tests/file_text.h"
 #include "tests/temp_dir.h"
 
@@ -51,19 +52,8 @@ std::vector<std::pair<double, std::string>> sceneChanges(const fs::path& trace) 
     return out;
 }
 
-// Every --scene name, as the game lists them when asked for one it does not know.
-std::vector<std::string> sceneNames() {
-    const fs::path dir = testdir::make("soak-names");
-    runGame(dir, "--scene ' '", "");
-    const std::string err = readAll(dir / "err.txt");
-    fs::remove_all(dir);
-    std::vector<std::string> names;
-    const auto from = err.find("(known: "), to = err.find(')', from);
-    if (from == std::string::npos || to == std::string::npos) return {"loader"};
-    std::stringstream list(err.substr(from + 8, to - from - 8));
-    for (std::string name; std::getline(list, name, ',');) names.push_back(name.substr(name.find_first_not_of(' ')));
-    return names;
-}
+// Every --scene name: the scene table's, which the driver checks --scene against.
+std::vector<std::string> sceneNames() { return game::SceneNames(app::GameScenes()); }
 
 // Something on a screen that a touch reaches (a button, a drag pad), as a dump shows it.
 struct Touchable {
