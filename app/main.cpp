@@ -35,9 +35,9 @@ bool readFile(const std::string& path, std::string& out) {
     return true;
 }
 
-std::string knownScenes() {
+std::string joined(const std::vector<std::string>& names) {
     std::string out;
-    for (const auto& name : game::SceneNames(app::GameScenes())) out += (out.empty() ? "" : ", ") + name;
+    for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
     return out;
 }
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     if (!opts->scene.empty()) {
         const auto names = game::SceneNames(app::GameScenes());
         if (std::find(names.begin(), names.end(), opts->scene) == names.end()) {
-            std::fprintf(stderr, "skelvane: unknown scene '%s' (known: %s)\n", opts->scene.c_str(), knownScenes().c_str());
+            std::fprintf(stderr, "skelvane: unknown scene '%s' (known: %s)\n", opts->scene.c_str(), joined(names).c_str());
             return 2;
         }
     }

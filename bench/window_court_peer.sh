@@ -1,18 +1,20 @@
 #!/bin/bash
 # The window match's peer (bench/README.md): bench/tools/plain_court.cpp in a 480 × 720 window
 # under Xvfb for SECS seconds after the first 2; prints its process CPU and frame-stat lines.
-# Usage: bench/window_court_peer.sh [BIN] [software|gl] [SECS] (BIN: build/bin/plain_court).
+# Usage: bench/window_court_peer.sh [BIN] [software|gl] [SECS] [turned|still] (BIN:
+# build/bin/plain_court; turned, the default: the camera turned and moving every frame).
 set -eu
 BIN=${1:-build/bin/plain_court}
 DRIVER=${2:-software}
 SECS=${3:-5}
+MODE=${4:-turned}
 ASSETS=${ASSETS:-build/assets}
-export BIN DRIVER SECS ASSETS
+export BIN DRIVER SECS MODE ASSETS
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   if [ "$DRIVER" = software ]; then export SDL_RENDER_DRIVER=software; fi
   out=$(mktemp)
   mkdir -p "$out.d"
-  "$BIN" "$ASSETS" 480 720 $((SECS + 3)) 2> "$out" &
+  "$BIN" "$ASSETS" 480 720 $((SECS + 3)) "$MODE" 2> "$out" &
   pid=$!
   # Resident, proportional and anonymous memory, sampled every 0.2 s while it runs.
   ( while kill -0 $pid 2>/dev/null; do

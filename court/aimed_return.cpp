@@ -6,7 +6,7 @@
 #include "court/ball.h"
 #include "court/ball_trail.h"
 #include "court/camera.h"
-#include "court/court_state.h"
+#include "court/court_play.h"
 #include "court/hit_effects.h"
 #include "court/top_sprites.h"
 
@@ -34,15 +34,16 @@ int AngleBetween(double ax, double ay, double bx, double by) {
     return static_cast<int>(std::ceil(deg - 1e-9));
 }
 
-void BuildComputerBody(CourtState& s, ComputerSide& top, const eng::ObjectPtr& look, double radius) {
+void BuildComputerBody(CourtContext& c, const HitLook& hits, PointInPlay& point, ComputerSide& top,
+                       const eng::ObjectPtr& look, double radius) {
     look->name = "opp";
     look->alpha = 0;
     const auto def =
         eng::BodyDef::circle(eng::BodyType::Kinematic, radius, {.density = 0.2, .friction = 0, .bounce = 0});
-    top.Opponent = {look, s.world->addBody(look, def)};
-    s.Hitters[2] = look;
-    s.SetAllowHit(2, true);
-    BuildTopSprites(s, s, top, 160, 60);
+    top.Opponent = {look, c.world->addBody(look, def)};
+    point.Hitters[2] = look;
+    point.SetAllowHit(2, true);
+    BuildTopSprites(c, hits, top, 160, 60);
 }
 
 void BuildAimPoints(CourtContext& c, ComputerSide& top) {
@@ -55,7 +56,7 @@ void BuildAimPoints(CourtContext& c, ComputerSide& top) {
     }
 }
 
-void AimedReturn(CourtState& s, ComputerSide& top) {
+void AimedReturn(CourtPlay& s, const Side& bottom, ComputerSide& top) {
     const ReturnTuning& t = top.tuning;
     int aim = aimAt(top, s.rand(1, 11));
     const int swing = s.rand(500, 800);
@@ -65,7 +66,7 @@ void AimedReturn(CourtState& s, ComputerSide& top) {
     else strategy = s.rand(1, 3);
     top.OppShotBonus = (s.Difficulty - 1) * 50;
 
-    const double px = s.Bottom.Sprite->x, ox = top.Sprite->x, bx = s.Ball->x;
+    const double px = bottom.Sprite->x, ox = top.Sprite->x, bx = s.Ball->x;
     if (px > 160 && ox > 40 && ox < 160) aim = aimAt(top, strategy == 1 ? s.rand(8, 11) : s.rand(3, 5));
     if (px < 160 && ox > 160 && ox < 280) aim = aimAt(top, strategy == 1 ? s.rand(1, 4) : s.rand(7, 9));
     if (bx < 40) aim = aimAt(top, px < 160 ? s.rand(6, 11) : s.rand(4, 5));
@@ -88,7 +89,7 @@ void AimedReturn(CourtState& s, ComputerSide& top) {
         SetTrail(s, 0, 1, 1, 1);
     }
     if (t.hops) s.HitBounce[4] = 3;
-    s.after(30, [&s, &top] { LaunchOppShot(s, top); });
+    s.after(30, [&s, &bottom, &top] { LaunchOppShot(s, bottom, top); });
     auto& sparks = s.HitSparks[2];
     sparks->x = s.Ball->x;
     sparks->y = s.Ball->y + 30;
@@ -99,7 +100,7 @@ void AimedReturn(CourtState& s, ComputerSide& top) {
     s.engine.trace.emit("match.oppshot", {{"angle", aim}, {"rally", s.RallySpeed}});
 }
 
-void LaunchOppShot(CourtState& s, ComputerSide& top) {
+void LaunchOppShot(CourtPlay& s, const Side& bottom, ComputerSide& top) {
     const double dx = top.OppShotDirX, dy = top.OppShotDirY;
     if (!(s.specialLaunch && s.specialLaunch(dx, dy))) {
         top.Slash->xScale = dx < 0 ? -2.4 : 2.4;
@@ -111,8 +112,8 @@ void LaunchOppShot(CourtState& s, ComputerSide& top) {
         double speed = s.RallySpeed + top.OppShotBonus, shot = s.RallySpeed;
         if (top.opHitHard) {
             top.opHitHard = false;
-            speed += 2 * s.Bottom.SoftShotCut;
-            shot += s.Bottom.SoftShotCut;
+            speed += 2 * bottom.SoftShotCut;
+            shot += bottom.SoftShotCut;
         }
         SetBallVelocity(s, dx * speed, dy * speed);
         s.ShotVX = dx * shot;

@@ -9,7 +9,9 @@
 
 namespace court {
 
-struct CourtState;
+struct CourtPlay;
+struct HitLook;
+struct PointInPlay;
 
 // What differs between the scenes that have a computer at the top.
 struct ReturnTuning {
@@ -38,15 +40,17 @@ int AngleBetween(double ax, double ay, double bx, double by);
 
 // The computer's body "opp" at (160, 60): look is its invisible display object, radius the body's;
 // kinematic, so only the scene moves it. It may hit first. The top sprites follow.
-void BuildComputerBody(CourtState& s, ComputerSide& top, const eng::ObjectPtr& look, double radius);
+void BuildComputerBody(CourtContext& c, const HitLook& hits, PointInPlay& point, ComputerSide& top,
+                       const eng::ObjectPtr& look, double radius);
 
 // The eleven aim points, invisible, into CourtGroup.
 void BuildAimPoints(CourtContext& c, ComputerSide& top);
 
-// The ball stopped at the computer: the aim, the effects (as its tuning says) and the launch timer.
-void AimedReturn(CourtState& s, ComputerSide& top);
+// The ball stopped at the computer: the aim (from where the bottom side stands), the effects (as its
+// tuning says) and the launch timer.
+void AimedReturn(CourtPlay& s, const Side& bottom, ComputerSide& top);
 
-// The launch 30 ms after an accepted contact.
-void LaunchOppShot(CourtState& s, ComputerSide& top);
+// The launch 30 ms after an accepted contact; a hard return adds the bottom side's soft-shot cut.
+void LaunchOppShot(CourtPlay& s, const Side& bottom, ComputerSide& top);
 
 }  // namespace court

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "court/ball_trail.h"
-#include "shell/voices.h"
 
 namespace court {
 
@@ -136,7 +135,7 @@ void OnWallContact(CourtContext& c, CourtBall& b, const eng::ObjectPtr& wall) {
         shake(rest - d, 50, eng::easing::linear, nullptr);
         shake(rest + d, 100, eng::easing::linear, nullptr);
         shake(rest, 150, eng::easing::outBounce, [&b] { b.WallShakeReady = true; });
-        game::PlayEffect(c.game, c.SoundOn, c.game.sounds.boomsound, 8);
+        c.playEffect(c.game.sounds.boomsound, 8);
     }
 
     const eng::Point v = b.BallBody.linearVelocity();

@@ -38,6 +38,9 @@ struct CourtContext {
     // Lifetime of everything the scene starts; cancelled when the scene goes.
     eng::Scope* scope = nullptr;
     eng::Handle keep(eng::Handle h) { return scope ? scope->add(h) : h; }
+    // Listeners the scene's end removes.
+    eng::Handle frameListener, touchListener, collisionListener;
+    bool ended = false;  // the scene's end has run
 
     // Settings the scene reads at its build (a scene with a fixed difficulty sets Difficulty itself).
     bool SoundOn = false, VibeOn = false, MusicOn = false;

@@ -7,9 +7,11 @@
 #include "court/aimed_return.h"
 #include "court/court_look.h"
 #include "court/court_state.h"
+#include "court/scoreboard.h"
 #include "court/side.h"
 #include "court/top_sprites.h"
 #include "engine/services.h"
+#include "shell/advertising.h"
 #include "shell/stored_settings.h"
 #include "shell/voices.h"
 
@@ -27,24 +29,33 @@ void readCourtSettings(CourtContext& c) {
     c.opCharacter = game::StoredWhole(box, "opCharacter");
 }
 
-void buildSceneGroups(CourtState& s) {
-    s.game.AllowInitAd = false;
-    s.SceneGroup = eng::newGroup();
-    s.SceneGroup->name = "SceneGroup";
-    s.CourtGroup = eng::newGroup();
-    s.CourtGroup->name = "CourtGroup";
-    s.Ball = eng::newGroup();
+void buildSceneGroups(CourtContext& c, CourtBall& ball) {
+    c.game.AllowInitAd = false;
+    c.SceneGroup = eng::newGroup();
+    c.SceneGroup->name = "SceneGroup";
+    c.CourtGroup = eng::newGroup();
+    c.CourtGroup->name = "CourtGroup";
+    ball.Ball = eng::newGroup();
 }
 
 }  // namespace
 
-void OpenCourt(CourtState& s, FirstServe serve) {
-    buildSceneGroups(s);
+void OpenCourt(CourtPlay& s, FirstServe serve) {
+    buildSceneGroups(s, s);
     readCourtSettings(s);
     const bool even = std::fmod(s.game.Round, 2) == 0;
     s.Server = serve == FirstServe::ByRound && even ? 2 : 1;
     s.ReturnOfServe = s.Server == 2;
     s.world = std::make_unique<eng::PhysicsWorld>(s.engine);
+}
+
+void BuildPlainCourt(CourtState& s) {
+    game::HideAds(s.game);
+    RotateCourt(s, s);
+    s.SceneGroup->insert(s.CourtGroup);
+    BuildBackdropAndShapes(s, s);
+    BuildHalfFlash(s, s);
+    BuildBarriersAndWalls(s, s);
 }
 
 std::shared_ptr<eng::Rect> NewTouchPad(CourtContext& c, const char* name, double centreY) {
@@ -105,27 +116,27 @@ void StartMatchMusic(CourtContext& c) {
         game::PlayMusic(c.game, true, game::MatchTrack(c.game, c.game.myMusic), 1, -1, 0);
 }
 
-void FrameStepsBefore(CourtState& s, ComputerSide& top) {
-    SideDrive(s.Bottom);
-    SideRelaxAndFollow(s.Bottom);
+void FrameStepsBefore(CourtBall& ball, Side& bottom, ComputerSide& top) {
+    SideDrive(bottom);
+    SideRelaxAndFollow(bottom);
     TopSpritesRelaxAndFollow(top);
-    BallFrameStep(s);
+    BallFrameStep(ball);
 }
 
-void FrameStepsAfter(CourtState& s, ComputerSide& top) {
-    TiltRelax(s.Bottom);
-    if (s.Bottom.tuning.hops || top.tuning.hops) HitBounceStep(s);
-    PlaceSide(s, s.Bottom);
-    PlaceTopSprites(s, top, top.Opponent.obj, top.tuning.hops);
+void FrameStepsAfter(HitLook& hits, Side& bottom, ComputerSide& top) {
+    TiltRelax(bottom);
+    if (bottom.tuning.hops || top.tuning.hops) HitBounceStep(hits);
+    PlaceSide(hits, bottom);
+    PlaceTopSprites(hits, top, top.Opponent.obj, top.tuning.hops);
 }
 
-bool StopCourtScene(CourtState& s) {
-    if (s.ended) return false;
-    s.ended = true;
-    s.collisionListener.cancel();
-    s.frameListener.cancel();
-    s.touchListener.cancel();
-    CancelHeld(s, s);
+bool StopCourtScene(CourtContext& c, CourtCamera& cam) {
+    if (c.ended) return false;
+    c.ended = true;
+    c.collisionListener.cancel();
+    c.frameListener.cancel();
+    c.touchListener.cancel();
+    CancelHeld(c, cam);
     return true;
 }
 
@@ -144,18 +155,18 @@ eng::ObjectPtr BallContact(const eng::CollisionEvent& e) {
     return nullptr;
 }
 
-eng::ObjectPtr HandleRacketContact(CourtState& s, const eng::CollisionEvent& e) {
+eng::ObjectPtr HandleRacketContact(CourtPlay& s, Side& bottom, const eng::CollisionEvent& e) {
     if (s.ended) return nullptr;
     const eng::ObjectPtr other = BallContact(e);
     if (!other) return nullptr;
     const bool racket = other->name == "player";
     if (e.phase == eng::CollisionPhase::Ended) {
-        if (racket) OnRacketContactEnded(s.Bottom);
+        if (racket) OnRacketContactEnded(bottom);
         return nullptr;
     }
     if (!BallAvailable(s)) return nullptr;
     if (racket) {
-        OnRacketContact(s, s.Bottom);
+        OnRacketContact(s, bottom);
         return nullptr;
     }
     return other;

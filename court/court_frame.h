@@ -12,9 +12,13 @@
 namespace court {
 
 struct CourtState;
+struct CourtPlay;
 struct ComputerSide;
+struct CourtBall;
 struct CourtCamera;
 struct CourtLook;
+struct HitLook;
+struct Side;
 
 // Who serves a game's first point: by the game's number (the odd games open with the bottom side's
 // serve, the even ones with the top side's), or always the bottom side.
@@ -24,7 +28,12 @@ enum class FirstServe { ByRound, Bottom };
 // SceneGroup, CourtGroup and the Ball group; the settings every court reads (SoundOn, VibeOn,
 // Roundtime, MusicOn, CharacterPlay and opCharacter); the server, with the bottom side's next
 // contact a return of serve when the top side serves; and the physics world.
-void OpenCourt(CourtState& s, FirstServe serve);
+void OpenCourt(CourtPlay& s, FirstServe serve);
+
+// A court without anything of its own: no banner, the style moved on (`RotateCourt`), CourtGroup
+// into SceneGroup, then the look, the half flashes, the barriers and the walls. A whole step of a
+// scene's build across the court's look, the score display and the ball, so it takes the state.
+void BuildPlainCourt(CourtState& s);
 
 // A nearly invisible 2000 x 2000 pad in SceneGroup centred at (160, centreY): it takes touches
 // while unseen.
@@ -53,14 +62,14 @@ void StartMatchMusic(CourtContext& c);
 // The steps of a frame that every scene with one player at the bottom and the computer at the top
 // runs, before its own steps (the player's drive, both sprites' relax, the ball) and after
 // them (the racket's tilt relaxing, the hops, the sprites placed on their bodies).
-void FrameStepsBefore(CourtState& s, ComputerSide& top);
-void FrameStepsAfter(CourtState& s, ComputerSide& top);
+void FrameStepsBefore(CourtBall& ball, Side& bottom, ComputerSide& top);
+void FrameStepsAfter(HitLook& hits, Side& bottom, ComputerSide& top);
 
 // Cancels every stored transition, camera move and timer.
 void CancelHeld(CourtContext& c, CourtCamera& cam);
 
 // The listeners removed, then CancelHeld. False when the scene had already ended.
-bool StopCourtScene(CourtState& s);
+bool StopCourtScene(CourtContext& c, CourtCamera& cam);
 
 // The body the ball met in a contact, or null when the ball is not one of the two.
 eng::ObjectPtr BallContact(const eng::CollisionEvent& e);
@@ -68,6 +77,6 @@ eng::ObjectPtr BallContact(const eng::CollisionEvent& e);
 // The ball's contacts with the bottom player's racket zone, handled alike in every scene with one
 // player at the bottom. Gives the other object of any other contact that began while the ball is in
 // play, for the scene to handle; null when nothing is left to handle.
-eng::ObjectPtr HandleRacketContact(CourtState& s, const eng::CollisionEvent& e);
+eng::ObjectPtr HandleRacketContact(CourtPlay& s, Side& bottom, const eng::CollisionEvent& e);
 
 }  // namespace court

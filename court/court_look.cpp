@@ -1,9 +1,5 @@
 #include "court/court_look.h"
 
-#include "court/ball.h"
-#include "court/court_state.h"
-#include "court/scoreboard.h"
-#include "shell/advertising.h"
 #include "shell/stored_settings.h"
 
 namespace court {
@@ -100,15 +96,6 @@ void BuildBackdropAndShapes(CourtContext& c, CourtLook& look) {
 void BuildStadium(CourtContext& c, CourtLook& look) {
     look.Stadium = eng::newImage(c.CourtGroup.get(), "images/stadium.png", 160, 240, 1000, 1100);
     look.Stadium->name = "Stadium";
-}
-
-void BuildPlainCourt(CourtState& s) {
-    game::HideAds(s.game);
-    RotateCourt(s, s);
-    s.SceneGroup->insert(s.CourtGroup);
-    BuildBackdropAndShapes(s, s);
-    BuildHalfFlash(s, s);
-    BuildBarriersAndWalls(s, s);
 }
 
 }  // namespace court

@@ -9,8 +9,6 @@
 
 namespace court {
 
-struct CourtState;
-
 // What the court looks like: its style, the backdrop, the shapes, the stadium and the cover that
 // clears at the start.
 struct CourtLook {
@@ -52,9 +50,6 @@ std::array<std::shared_ptr<eng::Rect>, 2> NewBackdrop(eng::Group& parent, const 
 
 // Into CourtGroup, in one composed group, bottom first: Backdrop [1] and [2], CourtShapes [1] to [3].
 void BuildBackdropAndShapes(CourtContext& c, CourtLook& look);
-// A court without anything of its own: no banner, the style moved on (`RotateCourt`), CourtGroup
-// into SceneGroup, then the look, the half flashes, the barriers and the walls.
-void BuildPlainCourt(CourtState& s);
 // The stadium image, the top child of CourtGroup.
 void BuildStadium(CourtContext& c, CourtLook& look);
 

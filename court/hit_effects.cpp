@@ -58,7 +58,7 @@ void HitShake(CourtContext& c) {
 void TrailAndWhoosh(CourtContext& c, CourtBall& ball, double whooshAbove) {
     if (c.specialTrail && c.specialTrail()) return;
     if (ball.RallySpeed > whooshAbove) {
-        game::PlayEffect(c.game, c.SoundOn, c.game.sounds.whooshSound, 5);
+        c.playEffect(c.game.sounds.whooshSound, 5);
         SetTrail(ball, ball.TrailRate / 30, 1, 1, 1);
     } else {
         SetTrail(ball, 0, 1, 1, 1);

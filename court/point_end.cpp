@@ -2,17 +2,19 @@
 
 #include "court/ball.h"
 #include "court/camera.h"
-#include "court/court_state.h"
+#include "court/court_play.h"
+#include "court/side.h"
+#include "court/tennis_count.h"
 #include "shell/roster.h"
 #include "shell/voices.h"
 
 namespace court {
 
-void ClosePoint(CourtState& s) {
-    s.PlayEnabled = false;
-    s.MoveToStartPosition = true;
-    SetBallAvailable(s, false);
-    s.RallySpeed = 500;
+void ClosePoint(PointInPlay& point, CourtBall& ball) {
+    point.PlayEnabled = false;
+    point.MoveToStartPosition = true;
+    SetBallAvailable(ball, false);
+    ball.RallySpeed = 500;
 }
 
 void CrowdAtPointEnd(CourtContext& c, const eng::Sound& cheer) {
@@ -33,8 +35,8 @@ void PlayerPointVoice(CourtContext& c, bool won) {
     }
 }
 
-void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std::function<void()> serve,
-                 bool wholeCourtFirst) {
+void FinishPoint(CourtPlay& s, const TennisCount& count, double endWaitMs, std::function<void()> end,
+                 std::function<void()> serve, bool wholeCourtFirst) {
     SetBallVelocity(s, 0, 0);
     s.BallBody.setAngularVelocity(0);
 
@@ -50,7 +52,7 @@ void FinishPoint(CourtState& s, double endWaitMs, std::function<void()> end, std
 
     if (wholeCourtFirst) MoveCamera(s, s, CameraPose(1, 0, 1000));
 
-    if (s.GameDecided) {
+    if (count.GameDecided) {
         s.after(endWaitMs, std::move(end));
         return;
     }
@@ -73,20 +75,20 @@ void GrowBallIn(CourtContext& c, CourtBall& ball, double y, std::function<void()
     c.storeTransition(c.tween(ball.Ball, p));
 }
 
-void StartPositionStep(CourtState& s, const eng::ObjectPtr& top, double topX, double topY,
-                       std::optional<eng::Point> bottomSpot) {
-    if (s.PlayEnabled || !s.MoveToStartPosition) return;
-    s.MoveToStartPosition = false;
-    auto walk = [&s](const eng::ObjectPtr& o, double x, double y) {
+void StartPositionStep(CourtContext& c, PointInPlay& point, const Side& bottom, const eng::ObjectPtr& top,
+                       double topX, double topY, std::optional<eng::Point> bottomSpot) {
+    if (point.PlayEnabled || !point.MoveToStartPosition) return;
+    point.MoveToStartPosition = false;
+    auto walk = [&c](const eng::ObjectPtr& o, double x, double y) {
         if (!o) return;
         eng::TweenParams p;
         p.x = x;
         p.y = y;
         p.time = 1000;
-        s.tween(o, p);
+        c.tween(o, p);
     };
     walk(top, topX, topY);
-    if (bottomSpot) walk(s.Bottom.Controller.obj, bottomSpot->x, bottomSpot->y);
+    if (bottomSpot) walk(bottom.Controller.obj, bottomSpot->x, bottomSpot->y);
 }
 
 }  // namespace court

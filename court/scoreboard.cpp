@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace court {
 
 namespace {
@@ -17,7 +16,8 @@ std::shared_ptr<eng::Image> popupImage(ScoreDisplay& d, const std::string& file)
     return img;
 }
 
-std::shared_ptr<eng::Sprite> digit(CourtContext& c, ScoreDisplay& d, const char* name, double x, double y, const std::string& seq) {
+std::shared_ptr<eng::Sprite> digit(CourtContext& c, ScoreDisplay& d, const char* name, double x, double y,
+                                   const std::string& seq) {
     auto sp = eng::newSprite(c.CourtGroup.get(), d.NumberSheet, d.NumberSequences);
     sp->name = name;
     sp->x = x;

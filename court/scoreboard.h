@@ -24,8 +24,9 @@ struct ScoreDisplay {
     std::array<std::shared_ptr<eng::Sprite>, 3> PlayerPointDigits, OppPointDigits;
     std::array<std::shared_ptr<eng::Sprite>, 4> GameDigits;
     std::shared_ptr<eng::Sprite> ScoreSeparator;
-    // The top side is a second player: both sides' advantage reads alike on the scoreboard, and the
-    // count leaves `Won`, which only the single-player results screen reads, alone.
+    // The top side is a second player: both sides' advantage reads alike on the scoreboard, the
+    // umpire speaks the second player's calls for it, and the count leaves `Won`, which only the
+    // single-player results screen reads, alone.
     bool TopIsPlayer = false;
 };
 

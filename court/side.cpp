@@ -6,7 +6,7 @@
 #include "court/ball.h"
 #include "court/ball_trail.h"
 #include "court/camera.h"
-#include "court/court_state.h"
+#include "court/court_play.h"
 #include "court/hit_effects.h"
 #include "engine/services.h"
 #include "shell/character_sheets.h"
@@ -71,8 +71,8 @@ void touchedByRacket(CourtContext& c) {
 }
 
 // A serve returned from more than 70 points in front of the start spot is cut.
-void checkReturnOfServe(CourtState& s, Side& side) {
-    bool& pending = isTop(side) ? s.FirstHit2 : s.ReturnOfServe;
+void checkReturnOfServe(PointInPlay& point, Side& side) {
+    bool& pending = isTop(side) ? point.FirstHit2 : point.ReturnOfServe;
     if (!pending) return;
     pending = false;
     if (isTop(side) ? side.Sprite->y > 130 : side.Sprite->y < 350) side.ServeReturnCut = 200;
@@ -85,14 +85,14 @@ void shotDirection(Side& side) {
 }
 
 // The launch of the contact hit: a normal ball also starts the swing lock and the swing animation.
-void launchContactShot(CourtState& s, Side& side) {
-    if (LaunchSideShot(s, side)) return;
+void launchContactShot(CourtPlay& s, Side& side) {
+    if (LaunchSideShot(s, s, side)) return;
     startSwingLock(s, side);
     swingAnimation(side);
 }
 
 // The effects and bookkeeping of a hit that connects while the side may hit (both hit rules).
-void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY) {
+void connectingHit(CourtPlay& s, Side& side, double swingPower, double fingerVY) {
     const SideTuning& t = side.tuning;
     const int other = 3 - side.id;
     s.SetAllowHit(side.id, false);
@@ -133,7 +133,7 @@ void connectingHit(CourtState& s, Side& side, double swingPower, double fingerVY
     sparks->setSequence("hit");
     sparks->play();
 
-    if (t.releaseSwing) side.ShotTimer = s.after(30, [&s, &side] { LaunchSideShot(s, side); });
+    if (t.releaseSwing) side.ShotTimer = s.after(30, [&s, &side] { LaunchSideShot(s, s, side); });
     else side.ShotTimer = s.after(30, [&s, &side] { launchContactShot(s, side); });
 
     HitSounds(s, side.id == 1 ? s.CharacterPlay : s.opCharacter, t.voiceChannel, t.alwaysCharacterVoice);
@@ -151,17 +151,17 @@ void SetTilt(Side& side, double degrees) { side.Controller.obj->rotation = degre
 
 int SheetCharacter(int stored) { return stored >= 1 && stored <= 30 ? stored : 1; }
 
-void BuildSideBodies(CourtState& s, Side& side, double x, double y) {
+void BuildSideBodies(CourtContext& c, PointInPlay& point, Side& side, double x, double y) {
     const bool bottom = side.id == 1;
-    side.Finger = circleBody(s, "ball2", x, y, 50, 0.1, 1, 1, 10, true, true);
-    side.Controller = circleBody(s, bottom ? "playercontroller" : "player2controller", x, y, 20, 1, 0, 0,
+    side.Finger = circleBody(c, "ball2", x, y, 50, 0.1, 1, 1, 10, true, true);
+    side.Controller = circleBody(c, bottom ? "playercontroller" : "player2controller", x, y, 20, 1, 0, 0,
                                  side.tuning.controllerDamping, false, true);
-    side.RacketZone = circleBody(s, bottom ? "player" : "player2", x, y, side.tuning.reachRadius, 0, 0, 0, 0, true,
+    side.RacketZone = circleBody(c, bottom ? "player" : "player2", x, y, side.tuning.reachRadius, 0, 0, 0, 0, true,
                                  false);
-    s.Hitters[side.id] = side.RacketZone.obj;
-    s.SetAllowHit(side.id, true);
-    side.ReachWeld = s.world->newWeldJoint(side.RacketZone.body, side.Controller.body, x, y);
-    side.Mover = circleBody(s, bottom ? "playermover" : "player2mover", x, y, 20, 1, 0, 0, 10, true, true);
+    point.Hitters[side.id] = side.RacketZone.obj;
+    point.SetAllowHit(side.id, true);
+    side.ReachWeld = c.world->newWeldJoint(side.RacketZone.body, side.Controller.body, x, y);
+    side.Mover = circleBody(c, bottom ? "playermover" : "player2mover", x, y, 20, 1, 0, 0, 10, true, true);
 }
 
 void BuildSheetsAndPlayerSprites(CourtContext& c, HitLook& look, Side& bottom) {
@@ -210,7 +210,7 @@ void SetSideRotation(SideLook& look, double degrees) {
     look.Shadow->rotation = degrees;
 }
 
-bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
+bool OnCourtTouch(CourtPlay& s, Side& side, const eng::TouchEvent& e) {
     if (!s.PlayEnabled || s.ended) return true;
     const SideTuning& t = side.tuning;
     switch (e.phase) {
@@ -272,7 +272,7 @@ bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e) {
     return true;
 }
 
-void HitBall(CourtState& s, Side& side, int kind) {
+void HitBall(CourtPlay& s, Side& side, int kind) {
     const SideTuning& t = side.tuning;
     if (kind == 1) startSwingLock(s, side);
     const eng::Point fv = side.Finger.body.linearVelocity();
@@ -295,7 +295,7 @@ void HitBall(CourtState& s, Side& side, int kind) {
     if (kind == 1) swingAnimation(side);
 }
 
-void HitBallOnContact(CourtState& s, Side& side) {
+void HitBallOnContact(CourtPlay& s, Side& side) {
     touchedByRacket(s);
     checkReturnOfServe(s, side);
     if (!s.AllowHit(side.id)) return;
@@ -305,7 +305,7 @@ void HitBallOnContact(CourtState& s, Side& side) {
     connectingHit(s, side, fingerSpeed / 2, fv.y);
 }
 
-void OnRacketContact(CourtState& s, Side& side) {
+void OnRacketContact(CourtPlay& s, Side& side) {
     if (side.tuning.releaseSwing) {
         side.BallInReach = true;
         if (side.LateHitWindow) HitBall(s, side, 2);
@@ -318,16 +318,16 @@ void OnRacketContactEnded(Side& side) {
     if (side.tuning.releaseSwing) side.BallInReach = false;
 }
 
-bool LaunchSideShot(CourtState& s, Side& side) {
-    const bool special = s.specialLaunch && s.specialLaunch(side.ShotDirX, side.ShotDirY);
+bool LaunchSideShot(CourtContext& c, CourtBall& ball, Side& side) {
+    const bool special = c.specialLaunch && c.specialLaunch(side.ShotDirX, side.ShotDirY);
     if (!special) {
-        const double speed = s.RallySpeed - side.SoftShotCut - side.ServeReturnCut;
-        SetBallVelocity(s, speed * side.ShotDirX, speed * side.ShotDirY);
-        s.ShotVX = (s.RallySpeed - side.SoftShotCut) * side.ShotDirX;
-        s.ShotVY = (s.RallySpeed - side.SoftShotCut) * side.ShotDirY;
+        const double speed = ball.RallySpeed - side.SoftShotCut - side.ServeReturnCut;
+        SetBallVelocity(ball, speed * side.ShotDirX, speed * side.ShotDirY);
+        ball.ShotVX = (ball.RallySpeed - side.SoftShotCut) * side.ShotDirX;
+        ball.ShotVY = (ball.RallySpeed - side.SoftShotCut) * side.ShotDirY;
     }
     side.ServeReturnCut = 0;
-    s.RallySpeed += side.tuning.rallyStep;
+    ball.RallySpeed += side.tuning.rallyStep;
     return special;
 }
 
@@ -352,13 +352,15 @@ void SideDrive(Side& side) {
     }
 }
 
-void SideRelaxAndFollow(Side& side) {
-    const double r = side.Sprite->rotation, rest = restRotation(side);
-    if (r > rest + 1) SetSideRotation(side, r - 0.5);
-    else if (r < rest - 1) SetSideRotation(side, r + 0.5);
-    side.Slash->x = side.Sprite->x;
-    side.Slash->y = side.Sprite->y;
+void LookRelaxAndFollow(SideLook& look, double rest) {
+    const double r = look.Sprite->rotation;
+    if (r > rest + 1) SetSideRotation(look, r - 0.5);
+    else if (r < rest - 1) SetSideRotation(look, r + 0.5);
+    look.Slash->x = look.Sprite->x;
+    look.Slash->y = look.Sprite->y;
 }
+
+void SideRelaxAndFollow(Side& side) { LookRelaxAndFollow(side, restRotation(side)); }
 
 void TiltRelax(Side& side) {
     const double vx = side.Controller.body.linearVelocity().x;
@@ -383,13 +385,17 @@ void HitBounceStep(HitLook& look) {
     }
 }
 
-void PlaceSide(const HitLook& look, Side& side) {
-    side.Sprite->x = side.Controller.obj->x;
+void PlaceLook(const HitLook& hits, SideLook& look, const eng::DisplayObject& carrier, int id, bool hops) {
+    look.Sprite->x = carrier.x;
     // The bottom side hops down the screen, the top side up it.
-    const double hop = side.tuning.hops ? look.HitBounce[2 * side.id - 1] : 0;
-    side.Sprite->y = side.Controller.obj->y + (side.id == 1 ? hop : -hop);
-    side.Shadow->x = side.Sprite->x + 5;
-    side.Shadow->y = side.Sprite->y + 5;
+    const double hop = hops ? hits.HitBounce[2 * id - 1] : 0;
+    look.Sprite->y = carrier.y + (id == 1 ? hop : -hop);
+    look.Shadow->x = look.Sprite->x + 5;
+    look.Shadow->y = look.Sprite->y + 5;
+}
+
+void PlaceSide(const HitLook& look, Side& side) {
+    PlaceLook(look, side, *side.Controller.obj, side.id, side.tuning.hops);
 }
 
 }  // namespace court

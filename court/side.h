@@ -11,8 +11,10 @@
 
 namespace court {
 
-struct CourtState;
+struct CourtBall;
+struct CourtPlay;
 struct HitLook;
+struct PointInPlay;
 
 // What differs between control types, scenes and the two sides of one scene: one column of a
 // scene's tuning table. The defaults are the single-player match's release swing.
@@ -76,26 +78,30 @@ int SheetCharacter(int stored);
 
 // Build, with the side's start spot: the bodies and the weld; the sheets, sequences and the
 // bottom side's sprites (sparks first); HitFlash is in hit_effects.h.
-void BuildSideBodies(CourtState& s, Side& side, double x, double y);
+void BuildSideBodies(CourtContext& c, PointInPlay& point, Side& side, double x, double y);
 void BuildSheetsAndPlayerSprites(CourtContext& c, HitLook& look, Side& bottom);
 
 // Touch listener of the side's touch pad.
-bool OnCourtTouch(CourtState& s, Side& side, const eng::TouchEvent& e);
+bool OnCourtTouch(CourtPlay& s, Side& side, const eng::TouchEvent& e);
 
 // Sequence, or rotation, on both the sprite and its shadow.
 void SetSideSequence(SideLook& look, const std::string& name);
 void SetSideRotation(SideLook& look, double degrees);
+// Frame steps of a look on whatever carries it: the lean relaxes toward the rest rotation and the
+// slash follows the sprite; sprite and shadow sit on the carrier, lifted by side id's hop when hops.
+void LookRelaxAndFollow(SideLook& look, double rest);
+void PlaceLook(const HitLook& hits, SideLook& look, const eng::DisplayObject& carrier, int id, bool hops);
 
 // Release swing: kind 1 the swing at a lift, 2 a late hit.
-void HitBall(CourtState& s, Side& side, int kind);
+void HitBall(CourtPlay& s, Side& side, int kind);
 // Contact hit: the ball began to overlap the racket zone.
-void HitBallOnContact(CourtState& s, Side& side);
+void HitBallOnContact(CourtPlay& s, Side& side);
 // The ball began to overlap the side's racket zone, for either hit rule.
-void OnRacketContact(CourtState& s, Side& side);
+void OnRacketContact(CourtPlay& s, Side& side);
 // The ball left the racket zone.
 void OnRacketContactEnded(Side& side);
 // The launch 30 ms after a connecting hit; true when the scene launched this shot itself.
-bool LaunchSideShot(CourtState& s, Side& side);
+bool LaunchSideShot(CourtContext& c, CourtBall& ball, Side& side);
 
 // Frame steps.
 void SideDrive(Side& side);            // the finger drives the controller; the drive's lean

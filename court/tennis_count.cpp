@@ -1,7 +1,6 @@
 // Scoring a point: the counts, what the pop-up and the cells show and the umpire's calls on channel 3.
 #include "court/tennis_count.h"
 
-#include "court/court_state.h"
 #include "court/scoreboard.h"
 #include "shell/games_to_win.h"
 #include "shell/voices.h"
@@ -10,85 +9,86 @@ namespace court {
 
 namespace {
 
-// Umpire tables are indexed 1 for the bottom side; the top side's set is the scene's.
-int callIndex(const CourtState& s, int side) { return side == 1 ? 1 : s.TopCallSet; }
+// Umpire tables are indexed 1 for the bottom side; the top side's set is 3 for the computer, 2 for a
+// second player.
+int callIndex(const ScoreDisplay& d, int side) { return side == 1 ? 1 : d.TopIsPlayer ? 2 : 3; }
 
 // One call on channel 3 after a delay; only scheduled while sound is on, and never stored, so a
 // call made at the game's last point is still heard after EndGame.
-void call(CourtState& s, double ms, const eng::Sound& snd) {
-    if (!s.SoundOn) return;
-    s.after(ms, [&s, snd] { s.playEffect(snd, 3); });
+void call(CourtContext& c, double ms, const eng::Sound& snd) {
+    if (!c.SoundOn) return;
+    c.after(ms, [&c, snd] { c.playEffect(snd, 3); });
 }
 
-double& games(CourtState& s, int side) { return side == 1 ? s.game.PlayerOne : s.game.PlayerTwo; }
+double& games(CourtContext& c, int side) { return side == 1 ? c.game.PlayerOne : c.game.PlayerTwo; }
 
 // The side wins the game: counts, `Won` (against the computer) and the game or match call.
-void winGame(CourtState& s, int side) {
-    s.GameDecided = true;
-    games(s, side) += 1;
-    if (!s.TopIsPlayer) s.game.Won = side == 1;
-    const auto& bank = s.game.sounds;
-    const int i = callIndex(s, side);
-    call(s, 500, MatchWonBy(s, side) ? game::ListMember(bank.matchsound, i) : game::ListMember(bank.gamepsound, i));
-    ShowPopupImages(s, {});
-    s.engine.trace.emit("match.game", {{"winner", side}, {"PlayerOne", s.game.PlayerOne},
-                                       {"PlayerTwo", s.game.PlayerTwo}});
+void winGame(CourtContext& c, ScoreDisplay& d, TennisCount& n, int side) {
+    n.GameDecided = true;
+    games(c, side) += 1;
+    if (!d.TopIsPlayer) c.game.Won = side == 1;
+    const auto& bank = c.game.sounds;
+    const int i = callIndex(d, side);
+    call(c, 500, MatchWonBy(c, side) ? game::ListMember(bank.matchsound, i) : game::ListMember(bank.gamepsound, i));
+    ShowPopupImages(d, {});
+    c.engine.trace.emit("match.game", {{"winner", side}, {"PlayerOne", c.game.PlayerOne},
+                                       {"PlayerTwo", c.game.PlayerTwo}});
 }
 
-bool oneGameShort(CourtState& s, int side) { return games(s, side) == MatchLength(s) - 1; }
+bool oneGameShort(CourtContext& c, int side) { return games(c, side) == MatchLength(c) - 1; }
 
-void scoreDeuce(CourtState& s) {
-    const auto& bank = s.game.sounds;
-    const int p = s.Points[1], o = s.Points[2];
-    if (p >= o + 2) return winGame(s, 1);
-    if (o >= p + 2) return winGame(s, 2);
+void scoreDeuce(CourtContext& c, ScoreDisplay& d, TennisCount& n) {
+    const auto& bank = c.game.sounds;
+    const int p = n.Points[1], o = n.Points[2];
+    if (p >= o + 2) return winGame(c, d, n, 1);
+    if (o >= p + 2) return winGame(c, d, n, 2);
     if (p == o) {
-        ShowPointCells(s, 1, 3);
-        ShowPointCells(s, 2, 3);
-        ShowPopupImages(s, {s.DeuceImage});
-        call(s, 500, bank.ducesound);
+        ShowPointCells(d, 1, 3);
+        ShowPointCells(d, 2, 3);
+        ShowPopupImages(d, {d.DeuceImage});
+        call(c, 500, bank.ducesound);
         return;
     }
     const int leader = p > o ? 1 : 2, other = 3 - leader;
-    ShowPointCells(s, leader, kAdvantageCells);
-    ShowPointCells(s, other, 3);
-    if (oneGameShort(s, leader)) {
-        ShowPopupImages(s, {s.MatchPointImages[leader]});
-        call(s, 500, game::ListMember(bank.matchpointsound, callIndex(s, leader)));
+    ShowPointCells(d, leader, kAdvantageCells);
+    ShowPointCells(d, other, 3);
+    if (oneGameShort(c, leader)) {
+        ShowPopupImages(d, {d.MatchPointImages[leader]});
+        call(c, 500, game::ListMember(bank.matchpointsound, callIndex(d, leader)));
     } else {
-        ShowPopupImages(s, {s.AdvantageImages[leader]});
-        call(s, 500, game::ListMember(bank.advantagesound, callIndex(s, leader)));
+        ShowPopupImages(d, {d.AdvantageImages[leader]});
+        call(c, 500, game::ListMember(bank.advantagesound, callIndex(d, leader)));
     }
 }
 
-void scoreBeforeDeuce(CourtState& s, int side) {
-    const auto& bank = s.game.sounds;
+void scoreBeforeDeuce(CourtContext& c, ScoreDisplay& d, TennisCount& n, int side) {
+    const auto& bank = c.game.sounds;
     auto scoreImage = [](const std::array<std::shared_ptr<eng::Image>, 4>& imgs, int n) {
         return n >= 0 && n <= 3 ? imgs[n] : nullptr;
     };
-    ShowPopupImages(s, {s.ScoreDash, scoreImage(s.PlayerScoreImages, s.Points[1]),
-                        scoreImage(s.OppScoreImages, s.Points[2])});
-    const int n = s.Points[side];
-    if (n >= 4) {
-        winGame(s, side);
+    ShowPopupImages(d, {d.ScoreDash, scoreImage(d.PlayerScoreImages, n.Points[1]),
+                        scoreImage(d.OppScoreImages, n.Points[2])});
+    const int won = n.Points[side];
+    if (won >= 4) {
+        winGame(c, d, n, side);
     } else {
-        ShowPointCells(s, side, n);
-        if (n == 3 && oneGameShort(s, side)) ShowPopupImages(s, {s.MatchPointImages[side]});
+        ShowPointCells(d, side, won);
+        if (won == 3 && oneGameShort(c, side)) ShowPopupImages(d, {d.MatchPointImages[side]});
     }
     int matchPointCall = 0;
-    if (s.Points[1] == 3 && oneGameShort(s, 1)) matchPointCall = 1;
-    if (s.Points[2] == 3 && oneGameShort(s, 2)) matchPointCall = callIndex(s, 2);
-    if (s.GameDecided) return;
+    if (n.Points[1] == 3 && oneGameShort(c, 1)) matchPointCall = 1;
+    if (n.Points[2] == 3 && oneGameShort(c, 2)) matchPointCall = callIndex(d, 2);
+    if (n.GameDecided) return;
     if (matchPointCall == 0) {
-        const eng::Sound first = game::ListMember(bank.scoresound, s.Points[1]);
-        const eng::Sound second = game::ListMember(bank.scoresound, s.Points[1] == s.Points[2] ? 4 : s.Points[2]);
-        if (s.SoundOn)
-            s.after(500, [&s, first, second] {
-                s.playEffect(first, 3);
-                s.after(800, [&s, second] { s.playEffect(second, 3); });
+        const eng::Sound first = game::ListMember(bank.scoresound, n.Points[1]);
+        const eng::Sound second = game::ListMember(bank.scoresound, n.Points[1] == n.Points[2] ? 4 : n.Points[2]);
+        if (c.SoundOn)
+            c.after(500, [&c, first, second] {
+                c.playEffect(first, 3);
+                c.after(800, [&c, second] { c.playEffect(second, 3); });
             });
     } else {
-        call(s, 100, game::ListMember(bank.matchpointsound, matchPointCall));
+        call(c, 100, game::ListMember(bank.matchpointsound, matchPointCall));
     }
 }
 
@@ -100,13 +100,13 @@ bool MatchWonBy(const CourtContext& c, int side) {
     return (side == 1 ? c.game.PlayerOne : c.game.PlayerTwo) == MatchLength(c);
 }
 
-void ScorePoint(CourtState& s, int side) {
+void ScorePoint(CourtContext& c, ScoreDisplay& d, TennisCount& n, int side) {
     if (side != 1 && side != 2) return;
-    FlashHalf(s, s, side);
-    if (s.Points[1] > 2 && s.Points[2] > 2) s.DeucePhase = true;
-    if (s.DeucePhase) scoreDeuce(s);
-    else scoreBeforeDeuce(s, side);
-    SpinPopup(s, s);
+    FlashHalf(c, d, side);
+    if (n.Points[1] > 2 && n.Points[2] > 2) n.DeucePhase = true;
+    if (n.DeucePhase) scoreDeuce(c, d, n);
+    else scoreBeforeDeuce(c, d, n, side);
+    SpinPopup(c, d);
 }
 
 }  // namespace court

@@ -29,20 +29,11 @@ void BuildTopSprites(CourtContext& c, const HitLook& look, SideLook& top, double
 }
 
 void TopSpritesRelaxAndFollow(SideLook& top) {
-    if (!top.Sprite) return;
-    const double r = top.Sprite->rotation;
-    if (r > 1) SetSideRotation(top, r - 0.5);
-    else if (r < -1) SetSideRotation(top, r + 0.5);
-    top.Slash->x = top.Sprite->x;
-    top.Slash->y = top.Sprite->y;
+    if (top.Sprite) LookRelaxAndFollow(top, 0);
 }
 
 void PlaceTopSprites(const HitLook& look, SideLook& top, const eng::ObjectPtr& body, bool hops) {
-    if (!top.Sprite || !body) return;
-    top.Sprite->x = body->x;
-    top.Sprite->y = body->y - (hops ? look.HitBounce[3] : 0);
-    top.Shadow->x = top.Sprite->x + 5;
-    top.Shadow->y = top.Sprite->y + 5;
+    if (top.Sprite && body) PlaceLook(look, top, *body, 2, hops);
 }
 
 }  // namespace court

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>  // the mixers that trace include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/audio.h"

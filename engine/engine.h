@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
 
     // Everything drawn: `stage` for the game, `overlay` above it for the stand-ins' cards and dialogs.
     std::shared_ptr<Group> screen, stage, overlay;
+    // Image files its renderers could not load and have said so, once each for the engine's life.
+    std::set<std::string> reportedImages;
 
     static constexpr double kWidth = 320, kHeight = 480;
 

@@ -56,8 +56,8 @@ Affine letterbox(double areaWidth, double areaHeight) {
     return {s, 0, 0, s, (areaWidth - kCanvasW * s) / 2, (areaHeight - kCanvasH * s) / 2};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir)
-    : sdl_(renderer), textures_(renderer, std::move(assetsDir)), layers_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, std::string assetsDir, ReportedImages* reported)
+    : sdl_(renderer), textures_(renderer, std::move(assetsDir), reported), layers_(renderer) {
     SDL_RendererInfo info{};
     exactCopies_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -144,8 +144,13 @@ void Renderer::submit() {
                 const bool unblended = c.angle != 0 && SDL_GetTextureBlendMode(c.texture, &mode) == 0 &&
                                        mode == SDL_BLENDMODE_NONE;
                 if (unblended) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-                SDL_RenderCopyExF(sdl_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.box, c.angle, nullptr,
-                                  SDL_RendererFlip(c.flip));
+                // SDL's software renderer makes every turnable copy through temporary pictures,
+                // turned or not: an upright one goes the direct way.
+                const SDL_Rect* src = c.src.w > 0 ? &c.src : nullptr;
+                if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
+                    SDL_RenderCopyF(sdl_, c.texture, src, &c.box);
+                else
+                    SDL_RenderCopyExF(sdl_, c.texture, src, &c.box, c.angle, nullptr, SDL_RendererFlip(c.flip));
                 if (unblended) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
                 // Left plain for the geometry calls that may use the same texture.
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);

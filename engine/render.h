@@ -41,8 +41,8 @@ struct DrawCall {
 
 class Renderer {
 public:
-    // renderer is borrowed; textures made here are freed when the Renderer dies.
-    Renderer(SDL_Renderer* renderer, std::string assetsDir);
+    // renderer and reported are borrowed; textures made here are freed when the Renderer dies.
+    Renderer(SDL_Renderer* renderer, std::string assetsDir, ReportedImages* reported = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -39,10 +39,13 @@ public:
     void registerScene(const std::string& name, Factory f);
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
 
+    // The cross-fade's length unless a change asks for another.
+    static constexpr double kCrossFadeMs = 400;
+
     // Asks for a change. It happens at the next safe point (between frames, never inside a callback
     // of the outgoing scene). While a change is pending or a cross-fade runs, further requests are ignored.
     // Returns false when the request was ignored or the name is unknown.
-    bool gotoScene(const std::string& name, Transition t = Transition::CrossFade, double fadeMs = 400);
+    bool gotoScene(const std::string& name, Transition t = Transition::CrossFade, double fadeMs = kCrossFadeMs);
 
     void update(double dtMs);  // performs a pending change and advances the cross-fade
 
@@ -67,8 +70,8 @@ private:
     bool pending_ = false, fading_ = false;
     std::string pendingName_;
     Transition pendingTransition_ = Transition::None;
-    double fadeMs_ = 400, fadeElapsed_ = 0;
-    double pendingFadeMs_ = 400;  // the requested fade, kept apart from the one that may be running
+    double fadeMs_ = kCrossFadeMs, fadeElapsed_ = 0;
+    double pendingFadeMs_ = kCrossFadeMs;  // the requested fade, kept apart from the one that may be running
 };
 
 }  // namespace eng

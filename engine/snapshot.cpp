@@ -75,7 +75,7 @@ bool renderSnapshotPng(Engine& engine, const std::string& pngPath) {
     }
     std::vector<unsigned> sums(std::size_t(surface->w) * surface->h * 4, 0);
     {
-        Renderer renderer(sw, engine.options().assetsDir);
+        Renderer renderer(sw, engine.options().assetsDir, &engine.reportedImages);
         for (int ty = 0; ty < kSupersample; ++ty)
             for (int tx = 0; tx < kSupersample; ++tx) {
                 const int ox = tx * surface->w, oy = ty * surface->h;

@@ -86,8 +86,9 @@ Color applyEffect(Color c, const FillEffect& e) {
     return c;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), imageFormat_(SDL_PIXELFORMAT_ARGB8888),
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, ReportedImages* reported)
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), reported_(reported ? reported : &ownReported_),
+      imageFormat_(SDL_PIXELFORMAT_ARGB8888),
       loader_(std::make_unique<ImageLoader>()) {
     while (assetsDir_.size() > 1 && assetsDir_.back() == '/') assetsDir_.pop_back();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
@@ -120,10 +121,8 @@ std::string TextureCache::resolve(const std::string& path) const {
 }
 
 void TextureCache::reportUnloadable(const std::string& path, const std::string& why) {
-    // One line per file for the whole run, however many renderers (snapshots) ask for it.
-    static std::set<std::string> reported;
     const std::string full = resolve(path);
-    if (!inMissingAssetFolder(assetsDir_, path) && reported.insert(full).second)
+    if (!inMissingAssetFolder(assetsDir_, path) && reported_->insert(full).second)
         std::fprintf(stderr, "skelvane: cannot load image %s (%s); drawing nothing in its place\n", full.c_str(),
                      why.c_str());
 }

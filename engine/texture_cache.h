@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <tuple>
@@ -50,9 +51,14 @@ struct SheetTexture {
 Color applyEffect(Color c, const FillEffect& e);
 void hueMatrix(double degrees, double m[9]);
 
+// Image files already reported as unloadable. The engine keeps one for all its renderers (the
+// window's and every snapshot's), so a file gets one line per engine, not one per renderer.
+using ReportedImages = std::set<std::string>;
+
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, std::string assetsDir);
+    // reported is borrowed; without one the cache keeps its own.
+    TextureCache(SDL_Renderer* renderer, std::string assetsDir, ReportedImages* reported = nullptr);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -110,6 +116,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
+    ReportedImages ownReported_;
+    ReportedImages* reported_;
     uint32_t imageFormat_;  // ARGB8888, or a PNG's own ABGR8888 where the renderer takes it
     bool softwareTextures_ = false;  // textures are surfaces in memory (SDL's software renderer)
     std::unique_ptr<ImageLoader> loader_;

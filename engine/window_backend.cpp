@@ -50,7 +50,7 @@ public:
             window_.reset();
             throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
         }
-        renderer_ = std::make_unique<Renderer>(sdl_, engine.options().assetsDir);
+        renderer_ = std::make_unique<Renderer>(sdl_, engine.options().assetsDir, &engine.reportedImages);
         const char* stats = std::getenv("SKELVANE_FRAME_STATS");
         if (stats && *stats && std::string(stats) != "0") stats_ = std::make_unique<FrameStats>();
     }

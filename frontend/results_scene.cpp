@@ -2,9 +2,6 @@
 // credited at once and counted up, the outcome of a finished match, the rewards and the way on.
 #include "frontend/results_scene.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/services.h"
 #include "frontend/results_parts.h"
 #include "shell/advertising.h"

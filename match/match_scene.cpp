@@ -59,7 +59,7 @@ void BuildMatch(MatchState& s) {
     court::BuildBall(s, s, 160, s.Server == 2 ? 180 : 300);
 
     s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);
-    court::BuildSideBodies(s, s.Bottom, 160, 420);
+    court::BuildSideBodies(s, s, s.Bottom, 160, 420);
     court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
     BuildOpponent(s);
 
@@ -127,17 +127,17 @@ void StartPlay(MatchState& s) {
 
 void OnFrame(MatchState& s) {
     if (s.ended) return;
-    court::FrameStepsBefore(s, s.Top);
+    court::FrameStepsBefore(s, s.Bottom, s.Top);
     ZigZagStep(s);
     CurveStep(s);
-    court::StartPositionStep(s, s.Top.Opponent.obj, 160, 60);
+    court::StartPositionStep(s, s, s.Bottom, s.Top.Opponent.obj, 160, 60);
     OpponentFrame(s);
     ServeWalkStep(s);
-    court::FrameStepsAfter(s, s.Top);
+    court::FrameStepsAfter(s, s.Bottom, s.Top);
 }
 
 void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
-    const eng::ObjectPtr other = court::HandleRacketContact(s, e);
+    const eng::ObjectPtr other = court::HandleRacketContact(s, s.Bottom, e);
     if (!other) return;
     const std::string& name = other->name;
     if (name == "bonus") OnBonusContact(s, other);
@@ -148,7 +148,7 @@ void OnCollision(MatchState& s, const eng::CollisionEvent& e) {
 }
 
 void EndGame(MatchState& s) {
-    if (!court::StopCourtScene(s)) return;
+    if (!court::StopCourtScene(s, s)) return;
     s.BonusTimer.cancel();
     s.engine.trace.emit("match.end", {{"player", s.Points[1]}, {"opponent", s.Points[2]}});
     s.after(1500, [&s] { LeaveMatchScene(s); });

@@ -50,7 +50,7 @@ void ApplyLiveModStep(MatchState& s, bool playerWon) {
 }
 
 void BuildOpponent(MatchState& s) {
-    court::BuildComputerBody(s, s.Top, eng::newCircle(s.CourtGroup.get(), 160, 60, 50),
+    court::BuildComputerBody(s, s, s, s.Top, eng::newCircle(s.CourtGroup.get(), 160, 60, 50),
                              s.Tuning.oppRadius.at(s.Difficulty));
 }
 
@@ -110,7 +110,7 @@ void OnOpponentContact(MatchState& s) {
     s.SetAllowHit(1, true);
     s.OppWalkToServe = false;
 
-    court::AimedReturn(s, s.Top);
+    court::AimedReturn(s, s.Bottom, s.Top);
 }
 
 }  // namespace match

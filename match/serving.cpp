@@ -23,7 +23,7 @@ void allSequences(MatchState& s, const char* player, const char* opp) {
 void finishPoint(MatchState& s, void (*serve)(MatchState&)) {
     // The streak banner needs time to be read before the scene closes.
     const double wait = s.BannerText && !s.BannerText->text().empty() ? 3000 : 1200;
-    court::FinishPoint(s, wait, [&s] { EndGame(s); }, [&s, serve] { serve(s); });
+    court::FinishPoint(s, s, wait, [&s] { EndGame(s); }, [&s, serve] { serve(s); });
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void finishPoint(MatchState& s, void (*serve)(MatchState&)) {
 void ScorePoint(MatchState& s, int side) {
     if (side != 1 && side != 2) return;
     ApplyLiveModStep(s, side == 1);
-    court::ScorePoint(s, side);
+    court::ScorePoint(s, s, s, side);
     // Every point that ends a match counts for the streaks, also one won from advantage.
     if (s.GameDecided) UpdateStreaks(s);
     s.engine.trace.emit("match.point", {{"side", side}, {"player", s.Points[1]}, {"opponent", s.Points[2]},
@@ -52,7 +52,7 @@ void OnPlayerPoint(MatchState& s) {
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
     s.Points[1] += 1;
     ScorePoint(s, 1);
-    court::ClosePoint(s);
+    court::ClosePoint(s, s);
     if (s.SoundOn) {
         court::CrowdAtPointEnd(s, s.game.sounds.cheerSound);
         court::PlayerPointVoice(s, true);
@@ -71,7 +71,7 @@ void OnOpponentPoint(MatchState& s) {
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
     s.Points[2] += 1;
     ScorePoint(s, 2);
-    court::ClosePoint(s);
+    court::ClosePoint(s, s);
     if (s.SoundOn) {
         court::CrowdAtPointEnd(s, s.game.sounds.cheerSound2);
         court::PlayerPointVoice(s, false);

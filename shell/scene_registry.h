@@ -25,14 +25,12 @@ std::vector<std::string> SceneNames(const SceneTable& scenes);
 // Registers every scene of the table with the engine's scene manager.
 void RegisterScenes(Game& game, const SceneTable& scenes);
 
-inline constexpr double kSceneFadeMs = 400;  // the scene manager's cross-fade
-
 // The one way the game changes scene, from start-up and from every scene. Enters name as soon as
 // the scene manager takes a request: a request made while a change is pending or a cross-fade is
 // still running would be dropped, so it is retried every frame until accepted. The manager makes
 // the change between frames, so a scene may ask from inside its own callbacks. The retry belongs
 // to scope, so it dies with the scene that asked.
 void EnterScene(Game& game, eng::Scope& scope, const std::string& name,
-                eng::Transition transition = eng::Transition::CrossFade, double fadeMs = kSceneFadeMs);
+                eng::Transition transition = eng::Transition::CrossFade, double fadeMs = eng::SceneManager::kCrossFadeMs);
 
 }  // namespace game

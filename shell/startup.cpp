@@ -42,12 +42,11 @@ void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const st
     engine.scenes->setView(game.rootGroup);
     RegisterScenes(game, scenes);
 
-    const std::string& first = firstScene;
     // Entered directly, a mode starts as the menu's mode button would start it, from a menu that
     // has chosen the player's character when it was built.
-    const bool single = first == "game" || first == "gamex";
-    const bool twoPlayer = first == "game2" || first == "game2x";
-    const bool arcade = first == "arcade", tournament = first == "tournament";
+    const bool single = firstScene == "game" || firstScene == "gamex";
+    const bool twoPlayer = firstScene == "game2" || firstScene == "game2x";
+    const bool arcade = firstScene == "arcade", tournament = firstScene == "tournament";
     if (single || twoPlayer || arcade || tournament) ChoosePlayCharacter(game);
     if (single) StartSingleMatch(game);
     if (twoPlayer) StartTwoPlayerMatch(game);
@@ -55,11 +54,11 @@ void StartUp(eng::Engine& engine, Game& game, const SceneTable& scenes, const st
     if (arcade) OpenArcade(game);          // a fresh ladder
     if (tournament) OpenTournament(game);  // the stored tournament stays
     // The course entered directly starts as the menu's Play does while it is not yet completed.
-    if (first == "gametutorial" || first == "gametutorialx") StartFirstPractice(game);
+    if (firstScene == "gametutorial" || firstScene == "gametutorialx") StartFirstPractice(game);
     // No scene runs yet and no change is under way, so the request is taken at once and nothing is
     // left in this scope to retry.
     eng::Scope startScope;
-    EnterScene(game, startScope, first, eng::Transition::None);
+    EnterScene(game, startScope, firstScene, eng::Transition::None);
 }
 
 }  // namespace game

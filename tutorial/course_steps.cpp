@@ -154,14 +154,14 @@ void OnCoursePointWon(PracticeState& s) {
     court::SetBallType(s, 0);
     s.ReturnOfServe = true;
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
-    court::ClosePoint(s);
+    court::ClosePoint(s, s);
     if (s.SoundOn) {
         court::CrowdAtPointEnd(s, s.game.sounds.cheerSound);
         court::PlayerPointVoice(s, true);
     }
     if (s.TutRallyCount >= 0) s.TutStep = 9;  // the rally is won: the course is done
     trace(s, "won");
-    court::FinishPoint(s, 0, {}, [&s] { SetUpTutAttempt(s, s.TutStep); });
+    court::FinishPoint(s, s, 0, {}, [&s] { SetUpTutAttempt(s, s.TutStep); });
 }
 
 void OnCoursePointLost(PracticeState& s) {
@@ -171,7 +171,7 @@ void OnCoursePointLost(PracticeState& s) {
     bothSides(s, "lose", "win");
     court::SetBallType(s, 0);
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
-    court::ClosePoint(s);
+    court::ClosePoint(s, s);
     if (s.SoundOn) {
         const auto& bank = s.game.sounds;
         court::CrowdAtPointEnd(s, s.Tuning.secondCheerOnLostPoint ? bank.cheerSound2 : bank.cheerSound);
@@ -179,11 +179,11 @@ void OnCoursePointLost(PracticeState& s) {
     }
     trace(s, "lost");
     // The step stays; the camera move in progress runs on until the return to the play view.
-    court::FinishPoint(s, 0, {}, [&s] { SetUpTutAttempt(s, 8); }, false);
+    court::FinishPoint(s, s, 0, {}, [&s] { SetUpTutAttempt(s, 8); }, false);
 }
 
 void EndGameTut(PracticeState& s) {
-    if (!court::StopCourtScene(s)) return;
+    if (!court::StopCourtScene(s, s)) return;
     auto* services = s.engine.services.get();
     if (services && services->gameServices().isConnected())
         services->gameServices().unlockAchievement(game::settings::AchPracticeComplete);

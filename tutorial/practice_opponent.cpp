@@ -25,7 +25,7 @@ void BuildPracticeOpponent(PracticeState& s) {
     eng::ObjectPtr look;
     if (const char* image = s.Tuning.computerImage) look = eng::newImage(court, image, 160, 60, 100, 100);
     else look = eng::newCircle(court, 160, 60, 50);
-    court::BuildComputerBody(s, s.Top, look, s.Tuning.computerRadius);
+    court::BuildComputerBody(s, s, s, s.Top, look, s.Tuning.computerRadius);
 }
 
 void PracticeOpponentFrame(PracticeState& s) {
@@ -63,7 +63,7 @@ void OnPracticeOpponentContact(PracticeState& s) {
     s.SetAllowHit(1, true);
 
     // Every return flies at 500 + 50, without trail or whoosh.
-    court::AimedReturn(s, s.Top);
+    court::AimedReturn(s, s.Bottom, s.Top);
     s.engine.trace.emit("tutorial.return", {{"count", s.TutRallyCount}});
 }
 

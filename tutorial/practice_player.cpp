@@ -9,7 +9,7 @@ namespace tutorial {
 
 void BuildPracticePlayer(PracticeState& s) {
     s.Bottom.TouchPad = court::NewTouchPad(s, "TouchPad", 240);  // the whole screen steers the player
-    court::BuildSideBodies(s, s.Bottom, 60, 420);
+    court::BuildSideBodies(s, s, s.Bottom, 60, 420);
     court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
     // The racket hides the arrow: at a connecting release swing, at every contact of the contact hit.
     s.onBallTouch = [&s](bool byRacket) {

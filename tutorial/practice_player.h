@@ -5,8 +5,6 @@
 
 namespace tutorial {
 
-// The tuning of the bottom side in the practice for the hit rule.
-
 // Build: the touch pad over the whole screen, the player's bodies at (60, 420) and its sprites.
 void BuildPracticePlayer(PracticeState& s);
 

@@ -75,14 +75,14 @@ PracticeState* PracticeStateOf(eng::Scene* scene) { return PracticeScene::StateO
 
 void OnFrame(PracticeState& s) {
     if (s.ended) return;
-    court::FrameStepsBefore(s, s.Top);
-    court::StartPositionStep(s, s.Top.Opponent.obj, 160, 60, StartSpot(s.TutStep));
+    court::FrameStepsBefore(s, s.Bottom, s.Top);
+    court::StartPositionStep(s, s, s.Bottom, s.Top.Opponent.obj, 160, 60, StartSpot(s.TutStep));
     PracticeOpponentFrame(s);
-    court::FrameStepsAfter(s, s.Top);
+    court::FrameStepsAfter(s, s.Bottom, s.Top);
 }
 
 void OnCollision(PracticeState& s, const eng::CollisionEvent& e) {
-    const eng::ObjectPtr other = court::HandleRacketContact(s, e);
+    const eng::ObjectPtr other = court::HandleRacketContact(s, s.Bottom, e);
     if (!other) return;
     const std::string& name = other->name;
     if (name == "opp") OnPracticeOpponentContact(s);

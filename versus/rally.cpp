@@ -17,7 +17,6 @@ namespace versus {
 void BuildVersusScorePopup(VersusState& s) {
     static const court::TopScoreImages kPlayer2Images{
         "scoreca.png", "scorecm.png", {"scorec0.png", "scorec1.png", "scorec2.png", "scorec3.png"}};
-    s.TopCallSet = 2;  // the umpire's calls for a second player
     court::BuildScorePopup(s, s, kPlayer2Images);
 }
 
@@ -60,8 +59,8 @@ void EndPoint(VersusState& s, int w) {
     court::SetTrail(s, s.TrailRate / 30, 1, 1, 1);
 
     s.Points[w] += 1;
-    court::ScorePoint(s, w);
-    court::ClosePoint(s);
+    court::ScorePoint(s, s, s, w);
+    court::ClosePoint(s, s);
     s.engine.trace.emit("versus.point", {{"side", w}, {"p1", s.Points[1]}, {"p2", s.Points[2]},
                                          {"deuce", s.DeucePhase}, {"decided", s.GameDecided}});
 
@@ -74,7 +73,7 @@ void EndPoint(VersusState& s, int w) {
             s.playEffect(game::PleasedVoice(s.game, character, k), 6);
         }
     }
-    court::FinishPoint(s, 1200, [&s] { EndGame2(s); }, [&s, w] {
+    court::FinishPoint(s, s, 1200, [&s] { EndGame2(s); }, [&s, w] {
         if (w == 1) ServeToOpponent(s);
         else ServeToPlayer(s);
     });

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "shell/character_sheets.h"
 #include "shell/embossed_text.h"
 #include "shell/localized_image.h"
 #include "shell/roster.h"
@@ -145,7 +146,7 @@ void ChangeCharacter(VersusState& s, int side, int number) {
     court::Side& player = SideOf(s, side);
     player.Sprite->removeSelf();
     player.Shadow->removeSelf();
-    s.CharacterSheets[side] = {"images/player" + std::to_string(number) + ".png", 400, 400, 40};
+    s.CharacterSheets[side] = game::CharacterSheet(number);
 
     const double x = 160, y = bottom ? kBottomStartY : kTopStartY;
     auto shadow = characterSprite(s, side, x + 5, y + 5);
@@ -157,10 +158,6 @@ void ChangeCharacter(VersusState& s, int side, int number) {
     sprite->fields["myID"] = side;
     player.Sprite = sprite;
     player.Shadow = shadow;
-    if (!bottom) {
-        s.Top.Sprite = sprite;
-        s.Top.Shadow = shadow;
-    }
     listenToCharacter(s, side);
 
     (bottom ? s.CharacterPlay : s.opCharacter) = number;

@@ -26,9 +26,9 @@ void BuildTouchPadsAndBodies(VersusState& s) {
     s.Top.tuning = VersusTuning(s.control, 2);
     // The pads meet on the screen's y 240, which every camera pose keeps on the net line.
     s.Bottom.TouchPad = touchPad(s, "TouchPad", 1240);
-    court::BuildSideBodies(s, s.Bottom, 160, kBottomStartY);
+    court::BuildSideBodies(s, s, s.Bottom, 160, kBottomStartY);
     s.Top.TouchPad = touchPad(s, "Player2TouchPad", -760);
-    court::BuildSideBodies(s, s.Top, 160, kTopStartY);
+    court::BuildSideBodies(s, s, s.Top, 160, kTopStartY);
 }
 
 void BuildPlayerSprites(VersusState& s) {

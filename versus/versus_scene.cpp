@@ -125,7 +125,7 @@ void OnFrame(VersusState& s) {
     court::SideRelaxAndFollow(s.Bottom);
     court::SideRelaxAndFollow(s.Top);
     court::BallFrameStep(s);
-    court::StartPositionStep(s, s.Top.Controller.obj, 160, kTopStartY);
+    court::StartPositionStep(s, s, s.Bottom, s.Top.Controller.obj, 160, kTopStartY);
     court::TiltRelax(s.Bottom);
     court::TiltRelax(s.Top);
     if (s.Bottom.tuning.hops || s.Top.tuning.hops) court::HitBounceStep(s);

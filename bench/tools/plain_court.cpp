@@ -1,11 +1,14 @@
-// The peer of the game's turned camera in a window: what a hand-written SDL2 program does to show
-// a rally's court with the camera turned. It composes the still layers (backdrop, the court's two
-// rectangles and shading, the side walls and the stadium, at the play view's zoom of 0.65) once
-// into a picture of the output's size, and every frame copies that picture turned by 2 to 3° and
-// moved a little (as the camera after a hit), then four sprite frames (two players and their
-// shadows) turned on their own, and presents. Once a second it prints the frames shown and the
-// mean drawing time, as the game's SKELVANE_FRAME_STATS lines do.
-//   plain_court ASSETS_DIR [WIDTH HEIGHT SECONDS]
+// The peer of the game's rally frame in a window: what a hand-written SDL2 program does to show a
+// rally. It composes the still layers once into a picture of the output's size (the backdrop, the
+// court's two rectangles and shading, the side walls and their caps, the stadium and the side
+// scoreboard's frame, at the camera's zoom), and every frame copies that picture, then draws what
+// moves as the game's frame does: the scoreboard's eight digits, the ball's shadow and the ball,
+// both rackets, both swing slashes (half transparent), both players and their shadows. "turned"
+// (the default) copies everything turned by 2 to 3° and moved a little, as the camera after a
+// hit; "still" keeps the camera upright and at rest, only the players, rackets and ball moving.
+// Once a second it prints the frames shown and the mean drawing time, as the game's
+// SKELVANE_FRAME_STATS lines do.
+//   plain_court ASSETS_DIR [WIDTH HEIGHT SECONDS [turned|still]]
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -13,35 +16,46 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "plain_sdl.h"
 
-namespace {
-
-SDL_Texture* load(SDL_Renderer* r, const std::string& path) { return plain::loadTexture(r, path, "plain_court"); }
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 5) {
-        std::fprintf(stderr, "usage: plain_court ASSETS_DIR [WIDTH HEIGHT SECONDS]\n");
+    if (argc != 2 && argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: plain_court ASSETS_DIR [WIDTH HEIGHT SECONDS [turned|still]]\n");
         return 2;
     }
-    const std::string assets = argv[1];
-    const int w = argc == 5 ? std::atoi(argv[2]) : 480, h = argc == 5 ? std::atoi(argv[3]) : 720;
-    const double seconds = argc == 5 ? std::atof(argv[4]) : 5;
+    const std::string images = std::string(argv[1]) + "/images/";
+    const int w = argc >= 5 ? std::atoi(argv[2]) : 480, h = argc >= 5 ? std::atoi(argv[3]) : 720;
+    const double seconds = argc >= 5 ? std::atof(argv[4]) : 5;
+    const bool turned = argc < 6 || std::strcmp(argv[5], "still") != 0;
     SDL_Window* window = nullptr;
     SDL_Renderer* r = plain::openWindow("plain_court", "plain court", w, h, window);
     if (!r) return 1;
-    SDL_Texture* shading = load(r, assets + "/images/shadow.png");
-    SDL_Texture* wall = load(r, assets + "/images/bar.png");
-    SDL_Texture* stadium = load(r, assets + "/images/stadium.png");
-    SDL_Texture* player = load(r, assets + "/images/player1.png");
-    SDL_Texture* opponent = load(r, assets + "/images/player2.png");
+    std::vector<SDL_Texture*> textures;
+    auto load = [&](const char* name) {
+        textures.push_back(plain::loadTexture(r, images + name, "plain_court"));
+        return textures.back();
+    };
+    SDL_Texture* shading = load("shadow.png");
+    SDL_Texture* wall = load("bar.png");
+    SDL_Texture* cap = load("barbg.png");
+    SDL_Texture* stadium = load("stadium.png");
+    SDL_Texture* scoreboard = load("scoreboard.png");
+    SDL_Texture* digits = load("numbersscore.png");
+    SDL_Texture* ballShadow = load("tennis.png");
+    SDL_Texture* ball = load("ball1.png");
+    SDL_Texture* racket = load("hit.png");
+    SDL_Texture* slash = load("slash.png");
+    SDL_Texture* player = load("player1.png");
+    SDL_Texture* opponent = load("player2.png");
 
-    // Canvas points (320 × 480) to pixels, letterboxed, with the camera's zoom about the centre.
-    const double s = std::min(w / 320.0, h / 480.0) * 0.65, x0 = w / 2.0 - 160 * s, y0 = h / 2.0 - 240 * s;
+    // Canvas points (320 × 480) to pixels, letterboxed, with the camera's zoom about the centre:
+    // zoomed out a little while turned, as after a hit.
+    const double s = std::min(w / 320.0, h / 480.0) * (turned ? 0.9 : 1.0), x0 = w / 2.0 - 160 * s,
+                 y0 = h / 2.0 - 240 * s;
     auto box = [&](double cx, double cy, double bw, double bh) {
         return SDL_FRect{float(x0 + (cx - bw / 2) * s), float(y0 + (cy - bh / 2) * s), float(bw * s), float(bh * s)};
     };
@@ -54,13 +68,31 @@ int main(int argc, char** argv) {
     SDL_RenderFillRectF(r, &outer);
     SDL_SetRenderDrawColor(r, 0, 150, 255, 255);
     SDL_RenderFillRectF(r, &inner);
-    const SDL_FRect shade = box(160, 240, 400, 500), left = box(-30, 240, 50, 400), right = box(350, 240, 50, 400);
-    const SDL_FRect stand = box(160, 240, 1000, 1100);
+    const SDL_FRect shade = box(160, 240, 400, 500);
     SDL_RenderCopyF(r, shading, nullptr, &shade);
-    SDL_RenderCopyF(r, wall, nullptr, &left);
-    SDL_RenderCopyF(r, wall, nullptr, &right);
+    for (double x : {8.0, 312.0}) {
+        const SDL_Rect inked{9, 1, 82, 798};
+        const SDL_FRect side = box(x, 240, 33, 320);
+        SDL_RenderCopyF(r, wall, &inked, &side);
+        for (double y : {100.0, 380.0}) {
+            const SDL_FRect top = box(x, y, 31, 31);
+            SDL_RenderCopyF(r, cap, nullptr, &top);
+        }
+    }
+    const SDL_FRect board = box(160, 240, 520, 200), stand = box(160, 240, 800, 880);
+    SDL_RenderCopyF(r, scoreboard, nullptr, &board);
     SDL_RenderCopyF(r, stadium, nullptr, &stand);
     SDL_SetRenderTarget(r, nullptr);
+
+    // One sprite frame: the texture's cell (column, row) of size cw × ch, centred at (cx, cy).
+    auto sprite = [&](SDL_Texture* t, int col, int row, int cw, int ch, double cx, double cy, double bw, double bh,
+                      double angle, Uint8 alpha, Uint8 shade = 255) {
+        const SDL_Rect cell{col * cw, row * ch, cw, ch};
+        const SDL_FRect where = box(cx, cy, bw, bh);
+        SDL_SetTextureColorMod(t, shade, shade, shade);
+        SDL_SetTextureAlphaMod(t, alpha);
+        SDL_RenderCopyExF(r, t, &cell, &where, angle, nullptr, SDL_FLIP_NONE);
+    };
 
     const Uint64 start = SDL_GetPerformanceCounter(), perSecond = SDL_GetPerformanceFrequency();
     Uint64 lastLine = start;
@@ -72,22 +104,24 @@ int main(int argc, char** argv) {
             if (e.type == SDL_QUIT) step = -1;
         if (step < 0) break;
         const Uint64 t0 = SDL_GetPerformanceCounter();
-        const double k = (step % 30) / 30.0;
+        const double k = (step % 30) / 30.0, turn = turned ? 2 + k : 0;
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        const SDL_FRect all{float(4 * k * s), 0, float(w), float(h)};
-        SDL_RenderCopyExF(r, court, nullptr, &all, 2 + k, nullptr, SDL_FLIP_NONE);
-        const SDL_Rect frame{800, 400, 400, 400};
-        const SDL_FRect shadowBottom = box(164 + 20 * k, 404, 160, 160), bottom = box(160 + 20 * k, 400, 160, 160);
-        const SDL_FRect shadowTop = box(164 - 20 * k, 84, 160, 160), top = box(160 - 20 * k, 80, 160, 160);
-        SDL_SetTextureAlphaMod(player, 90);
-        SDL_RenderCopyExF(r, player, &frame, &shadowBottom, -150 + 10 * k, nullptr, SDL_FLIP_NONE);
-        SDL_SetTextureAlphaMod(player, 255);
-        SDL_RenderCopyExF(r, player, &frame, &bottom, -150 + 10 * k, nullptr, SDL_FLIP_NONE);
-        SDL_SetTextureAlphaMod(opponent, 90);
-        SDL_RenderCopyExF(r, opponent, &frame, &shadowTop, 30 - 10 * k, nullptr, SDL_FLIP_NONE);
-        SDL_SetTextureAlphaMod(opponent, 255);
-        SDL_RenderCopyExF(r, opponent, &frame, &top, 30 - 10 * k, nullptr, SDL_FLIP_NONE);
+        const SDL_FRect all{float(turned ? 4 * k * s : 0), 0, float(w), float(h)};
+        SDL_RenderCopyExF(r, court, nullptr, &all, turn, nullptr, SDL_FLIP_NONE);
+        for (int i = 0; i < 8; ++i)
+            sprite(digits, i % 4, (i / 4 + step / 60) % 4, 50, 50, 22, 205 + 10 * i, 12, 12, turn - 90, 255);
+        const double bx = 150 + 40 * k, by = 330 - 120 * k;
+        sprite(ballShadow, 0, 0, 80, 80, bx + 4, by + 8, 23, 23, turn, 255);
+        sprite(ball, 0, 0, 120, 120, bx, by, 23, 23, turn, 255);
+        sprite(racket, 3, 0, 72, 60, 150 + 20 * k, 385, 57, 48, turn - 8, 255);
+        sprite(racket, 3, 1, 72, 60, 100 - 20 * k, 150, 57, 48, turn + 164, 255);
+        sprite(slash, 1, 1, 100, 100, 155 + 20 * k, 345, 190, 238, turn + 180, 128);
+        sprite(slash, 2, 3, 100, 100, 105 - 20 * k, 115, 190, 238, turn, 128);
+        sprite(player, 6, 3, 400, 400, 164 + 20 * k, 404, 160, 160, turn + 160, 64, 0);
+        sprite(player, 6, 3, 400, 400, 160 + 20 * k, 400, 214, 214, turn + 160, 255);
+        sprite(opponent, 1, 2, 400, 400, 114 - 20 * k, 104, 160, 160, turn + 6, 64, 0);
+        sprite(opponent, 1, 2, 400, 400, 110 - 20 * k, 100, 160, 160, turn + 6, 255);
         SDL_RenderFlush(r);
         drawSeconds += double(SDL_GetPerformanceCounter() - t0) / perSecond;
         SDL_RenderPresent(r);
@@ -102,7 +136,8 @@ int main(int argc, char** argv) {
         }
         if (double(now - start) / perSecond >= seconds) break;
     }
-    for (SDL_Texture* t : {court, shading, wall, stadium, player, opponent})
+    textures.push_back(court);
+    for (SDL_Texture* t : textures)
         if (t) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);

@@ -1,12 +1,15 @@
 // The baseline for the game's start-up: what a hand-written SDL2 program does to show the splash.
 // It opens a window the size the game picks on a fresh launch (a 2:3 portrait window, 85 % of the
 // usable height), draws the splash's blue backdrop, logo and ball letterboxed, presents it once
-// and exits. Timed whole-process against `SKELVANE_FIRST_FRAME=quit skelvane`.
+// and exits. Timed whole-process against `SKELVANE_FIRST_FRAME=quit skelvane`; like the game's
+// report, it says on stderr how long after the start of main the first frame was presented. It
+// opens no sound device (the game opens its own on a thread beside the window).
 //   plain_splash ASSETS_DIR
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: plain_splash ASSETS_DIR\n");
         return 2;
     }
+    const auto launched = std::chrono::steady_clock::now();
     const std::string assets = argv[1];
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "plain_splash: %s\n", SDL_GetError());
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
     if (logo) SDL_RenderCopy(r, logo, nullptr, &logoBox);
     if (ball) SDL_RenderCopy(r, ball, nullptr, &ballBox);
     SDL_RenderPresent(r);
+    std::fprintf(stderr, "plain_splash: first present %.1f ms after launch\n",
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count());
 
     if (logo) SDL_DestroyTexture(logo);
     if (ball) SDL_DestroyTexture(ball);

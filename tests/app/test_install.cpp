@@ -1,4 +1,4 @@
-// The installed tree, as a packager makes it (cmake --install to a fresh prefix): the launcher, the
+// The installed tree, as a packager makes it (the install run into a fresh prefix): the launcher, the
 // AppStream metadata (checked by appstreamcli where it is installed) and the icon at every size
 // of the hicolor theme, each file of the size its folder says.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/file_text.h"
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -32,20 +33,23 @@ std::pair<uint32_t, uint32_t> pngSize(const fs::path& p) {
 
 class Installed : public ::testing::Test {
 protected:
+    // The app folder's install script holds every install rule (checked below), and running it by
+    // itself installs what cmake --install does without writing a manifest into the build tree.
     static void SetUpTestSuite() {
-        prefix = fs::temp_directory_path() / ("skelvane-install-" + std::to_string(::getpid()));
-        fs::remove_all(prefix);
-        const std::string cmd = std::string("'") + SKELVANE_CMAKE + "' --install '" + SKELVANE_BUILD_DIR +
-                                "' --prefix '" + prefix.string() + "' > '" + prefix.string() + ".log' 2>&1";
+        root = testdir::make("install");
+        prefix = root / "usr";
+        const fs::path logFile = root / "install.log";
+        const std::string cmd = std::string("'") + SKELVANE_CMAKE + "' -DCMAKE_INSTALL_PREFIX='" + prefix.string() +
+                                "' -P '" + SKELVANE_BUILD_DIR + "/app/cmake_install.cmake' > '" + logFile.string() +
+                                "' 2>&1";
         const int st = std::system(cmd.c_str());
         installed = WIFEXITED(st) && WEXITSTATUS(st) == 0;
-        log = readAll(prefix.string() + ".log");
-        fs::remove(prefix.string() + ".log");
+        log = readAll(logFile);
     }
-    static void TearDownTestSuite() { fs::remove_all(prefix); }
+    static void TearDownTestSuite() { testdir::remove(root); }
     void SetUp() override { ASSERT_TRUE(installed) << log; }
 
-    static inline fs::path prefix;
+    static inline fs::path root, prefix;
     static inline bool installed = false;
     static inline std::string log;
     static constexpr const char* kMetainfo = "share/metainfo/com.vortelk.skelvane.metainfo.xml";
@@ -68,14 +72,28 @@ TEST_F(Installed, HoldsTheLauncherItsMetadataAndTheIconAtEverySize) {
     EXPECT_EQ(pngSize(prefix / "share/skelvane/icon/skelvane.png"), std::make_pair(256u, 256u)) << "the window's icon";
 }
 
+// No other folder installs anything, so the app folder's script is the whole install.
+TEST_F(Installed, OnlyTheAppFolderHasInstallRules) {
+    std::error_code ec;
+    int scripts = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(SKELVANE_BUILD_DIR, ec)) {
+        if (entry.path().filename() != "cmake_install.cmake") continue;
+        ++scripts;
+        if (entry.path().parent_path().filename() != "app") {
+            EXPECT_EQ(readAll(entry.path()).find("file(INSTALL"), std::string::npos) << entry.path();
+        }
+    }
+    EXPECT_FALSE(ec) << ec.message();
+    EXPECT_GT(scripts, 5);
+}
+
 TEST_F(Installed, MetadataPassesTheAppStreamValidator) {
     if (std::system("command -v appstreamcli > /dev/null 2>&1") != 0) GTEST_SKIP() << "no appstreamcli";
-    const fs::path out = prefix.string() + "-validate.txt";
+    const fs::path out = root / "validate.txt";
     const std::string cmd =
         "appstreamcli validate --no-net '" + (prefix / kMetainfo).string() + "' > '" + out.string() + "' 2>&1";
     const int st = std::system(cmd.c_str());
     const std::string said = readAll(out);
-    fs::remove(out);
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << said;
 }
 

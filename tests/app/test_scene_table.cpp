@@ -2,15 +2,14 @@
 // names for --scene, and names them, in its order, when it refuses another.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/scene_table.h"
+#include "tests/file_text.h"
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -22,18 +21,15 @@ TEST(SceneTable, HoldsEveryScreenOnceWithTheSplashFirst) {
 }
 
 TEST(SceneTable, AnUnknownSceneIsRefusedWithTheTablesNames) {
-    const fs::path dir = fs::temp_directory_path() / ("skelvane-scenes-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testdir::Private tmp("scenes");
+    const fs::path& dir = tmp.path;
     const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                             SKELVANE_BIN + "' --headless --data-dir data --scene nowhere --frames 2 2> stderr.txt";
     const int st = std::system(cmd.c_str());
-    std::stringstream err;
-    err << std::ifstream(dir / "stderr.txt").rdbuf();
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << err.str();
+    const std::string err = readAll(dir / "stderr.txt");
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << err;
     std::string known;
     for (const auto& name : game::SceneNames(app::GameScenes())) known += (known.empty() ? "" : ", ") + name;
-    EXPECT_EQ(err.str(), "skelvane: unknown scene 'nowhere' (known: " + known + ")\n");
+    EXPECT_EQ(err, "skelvane: unknown scene 'nowhere' (known: " + known + ")\n");
     EXPECT_FALSE(fs::exists(dir / "data")) << "nothing was started";
-    fs::remove_all(dir);
 }

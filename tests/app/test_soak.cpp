@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_table.h"
 #include "tests/file_text.h"
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -40,13 +42,6 @@ int runGame(const fs::path& dir, const std::string& args, const std::string& scr
     return std::system(cmd.c_str());
 }
 
-fs::path freshDir(const std::string& tag) {
-    const fs::path dir = fs::temp_directory_path() / ("skelvane-soak-" + tag + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 std::vector<std::pair<double, std::string>> sceneChanges(const fs::path& trace) {
     std::vector<std::pair<double, std::string>> out;
     std::ifstream in(trace);
@@ -57,19 +52,8 @@ std::vector<std::pair<double, std::string>> sceneChanges(const fs::path& trace) 
     return out;
 }
 
-// Every --scene name, as the game lists them when asked for one it does not know.
-std::vector<std::string> sceneNames() {
-    const fs::path dir = freshDir("names");
-    runGame(dir, "--scene ' '", "");
-    const std::string err = readAll(dir / "err.txt");
-    fs::remove_all(dir);
-    std::vector<std::string> names;
-    const auto from = err.find("(known: "), to = err.find(')', from);
-    if (from == std::string::npos || to == std::string::npos) return {"loader"};
-    std::stringstream list(err.substr(from + 8, to - from - 8));
-    for (std::string name; std::getline(list, name, ',');) names.push_back(name.substr(name.find_first_not_of(' ')));
-    return names;
-}
+// Every --scene name: the scene table's, which the driver checks --scene against.
+std::vector<std::string> sceneNames() { return game::SceneNames(app::GameScenes()); }
 
 // Something on a screen that a touch reaches (a button, a drag pad), as a dump shows it.
 struct Touchable {
@@ -100,7 +84,7 @@ bool onCanvas(const Touchable& t) { return t.x >= 0 && t.x < 320 && t.y >= 0 && 
 const std::map<std::string, Screen>& screens() {
     static const std::map<std::string, Screen> surveyed = [] {
         std::map<std::string, Screen> out;
-        const fs::path dir = freshDir("survey");
+        const fs::path dir = testdir::make("soak-survey");
         const std::string look = std::to_string(int(kLookedAtMs));
         for (const std::string& scene : sceneNames()) {
             const std::string args = "--data-dir data-" + scene + " --seed 1 --scene " + scene;
@@ -251,7 +235,7 @@ TEST_P(Soak, RandomInputBreaksNothing) {
     int reachedMenu = 0;  // runs that came to the menu
     for (uint32_t seed = 1; seed <= kSeedsPerScene; ++seed) {
         SCOPED_TRACE(scene + " seed " + std::to_string(seed));
-        const fs::path dir = freshDir(scene + "-" + std::to_string(seed));
+        const fs::path dir = testdir::make("soak-" + scene + "-" + std::to_string(seed));
         const Script script = randomScript(seed * 7919 + std::hash<std::string>{}(scene) % 1000, scene);
         const int st = runGame(dir, "--data-dir data --seed " + std::to_string(seed) + " --scene " + scene +
                                         serviceOptions(seed) + " --trace t.jsonl",

@@ -14,6 +14,7 @@
 #include "shell/game.h"
 #include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/temp_dir.h"
 
 namespace courttest {
 
@@ -42,7 +43,7 @@ struct CourtRun {
     }
     ~CourtRun() {
         engine.store->flush();  // the writer thread may still be writing into the dir
-        std::filesystem::remove_all(engine.options().dataDir);
+        testdir::remove(engine.options().dataDir);
     }
     CourtRun(const CourtRun&) = delete;
     CourtRun& operator=(const CourtRun&) = delete;

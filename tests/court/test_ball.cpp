@@ -89,6 +89,50 @@ TEST(BallDispatch, UnavailableBallAndNetBarsChangeNothing) {
     EXPECT_TRUE(s.WallShakeReady);
 }
 
+// The ball is a sensor: an overlap that began while it was unavailable is never reported again, so
+// it counts only once the ball has left the body and touched it anew.
+TEST(BallDispatch, AnOverlapFromBeforeTheBallWasAvailableCountsOnlyWhenItBeginsAgain) {
+    matchtest::MatchRun run(false);
+    run.runToPlay();
+    auto& s = run.s();
+    run.clearEvents();
+    court::SetBallAvailable(s, false);
+    run.placeBall(380, 240);  // inside the right wall's body
+    run.frames(3);
+    EXPECT_TRUE(s.WallShakeReady);
+    court::SetBallAvailable(s, true);
+    run.frames(10);
+    EXPECT_TRUE(s.WallShakeReady);
+    EXPECT_TRUE(run.sounds(8).empty());
+    run.placeBall(200, 240);
+    run.frames(3);
+    run.placeBall(380, 240);
+    run.frames(2);
+    EXPECT_FALSE(s.WallShakeReady);
+    EXPECT_EQ(run.sounds(8).size(), 1u);
+}
+
+// A point ends the live ball: a second point zone reached before anything else happens counts nothing.
+TEST(BallDispatch, TwoPointZonesInQuickSuccessionCountOnePoint) {
+    struct Case {
+        size_t first, second;  // barriers: 3 and 7 are the player's zones, 4 and 10 the computer's
+        int player, opponent;
+    } cases[] = {{3, 4, 1, 0}, {4, 3, 0, 1}, {3, 7, 1, 0}, {10, 4, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+        matchtest::MatchRun run(false);
+        run.runToPlay();
+        auto& s = run.s();
+        ASSERT_EQ(s.Barriers[c.first].obj->name, c.player ? "target1" : "target2");
+        match::OnCollision(s, began(s.Ball, s.Barriers[c.first].obj));
+        match::OnCollision(s, began(s.Barriers[c.second].obj, s.Ball));
+        run.frame();
+        EXPECT_EQ(s.Points[1], c.player);
+        EXPECT_EQ(s.Points[2], c.opponent);
+        EXPECT_EQ(run.named("match.point").size(), 1u);
+    }
+}
+
 TEST(BallShadow, FollowsTheBallAndShrinksAwayFromTheCentreLine) {
     matchtest::MatchRun run(false);
     for (auto [y, scale] : {std::pair{240.0, 1.0}, {130.0, 0.5}, {350.0, 0.5}, {20.0, 0.0}}) {

@@ -12,6 +12,7 @@
 #include "court/top_sprites.h"
 #include "engine/engine.h"
 #include "shell/game.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct BareCourt {
     }
     ~BareCourt() {
         engine.store->flush();  // the writer thread may still be writing into the dir
-        std::filesystem::remove_all(engine.options().dataDir);
+        testdir::remove(engine.options().dataDir);
     }
     static eng::EngineOptions options() {
         eng::EngineOptions o;
@@ -73,8 +74,8 @@ TEST(SideBodies, ASecondPlayerAtTheTopGetsItsOwnNamesAndTheRightToHit) {
     court::Side top;
     top.id = 2;
     top.tuning = {.releaseSwing = false, .reachRadius = 68};
-    court::BuildSideBodies(s, s.Bottom, 160, 420);
-    court::BuildSideBodies(s, top, 160, 60);
+    court::BuildSideBodies(s, s, s.Bottom, 160, 420);
+    court::BuildSideBodies(s, s, top, 160, 60);
     EXPECT_EQ(s.Bottom.Controller.obj->name, "playercontroller");
     EXPECT_EQ(top.Controller.obj->name, "player2controller");
     EXPECT_EQ(top.RacketZone.obj->name, "player2");
@@ -95,8 +96,8 @@ struct TwoSides : BareCourt {
     court::Side top;
     TwoSides() {
         top.id = 2;
-        court::BuildSideBodies(s, s.Bottom, 160, 420);
-        court::BuildSideBodies(s, top, 160, 60);
+        court::BuildSideBodies(s, s, s.Bottom, 160, 420);
+        court::BuildSideBodies(s, s, top, 160, 60);
         court::BuildSheetsAndPlayerSprites(s, s, s.Bottom);
         court::BuildTopSprites(s, s, top, 160, 60);
         s.PlayEnabled = true;

@@ -14,16 +14,15 @@
 // writes tests/court/golden/<scene>.jsonl from the current build; check the diff before committing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -63,27 +62,12 @@ struct Case {
     const char* mustHold;  // text some event must hold, or empty
 };
 
-// A private folder for one run, gone when the run is done, whatever happened.
-struct RunDir {
-    explicit RunDir(const std::string& scene)
-        : path(fs::temp_directory_path() / ("skelvane-golden-" + scene + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path / "data");
-    }
-    ~RunDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    RunDir(const RunDir&) = delete;
-    RunDir& operator=(const RunDir&) = delete;
-    fs::path path;
-};
-
 class GoldenTrace : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GoldenTrace, WholeSeededRunGivesTheRecordedTrace) {
     const Case c = GetParam();
-    const RunDir dir(c.scene);
+    const testdir::Private dir("golden-" + std::string(c.scene));
+    fs::create_directories(dir.path / "data");
     fs::path script = kGoldenDir / (std::string(c.scene) + ".script");
     if (c.lastFrame > 0) {
         script = dir.path / "script.txt";

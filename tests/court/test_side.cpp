@@ -312,3 +312,59 @@ TEST(ShotSpeeds, WhooshAndFaintTrailAboveTheThresholdOfTheDifficulty) {
         EXPECT_NEAR(s.CourtGroup->rotation, -1.5, 1e-6);
     }
 }
+
+// Two fingers on one player: the second finger's touch re-anchors the drag where it lands, the moves
+// of both then steer the same joint, and every lift swings; the first lift also ends the drag.
+TEST(ReleaseSwing, TwoFingersSteerOneDragAndEachLiftSwings) {
+    matchtest::MatchRun run(false);
+    run.runToPlay();
+    auto& s = run.s();
+    run.touch(eng::TouchPhase::Began, 100, 400, 1);
+    run.frames(10);
+    run.touch(eng::TouchPhase::Began, 220, 400, 2);
+    run.frames(10);
+    EXPECT_NEAR(s.Bottom.Finger.obj->x, 220, 3);
+    run.touch(eng::TouchPhase::Moved, 130, 400, 1);
+    run.frames(10);
+    EXPECT_NEAR(s.Bottom.Finger.obj->x, 130, 3);
+    run.touch(eng::TouchPhase::Moved, 240, 400, 2);
+    run.frames(10);
+    EXPECT_NEAR(s.Bottom.Finger.obj->x, 240, 3);
+
+    run.touch(eng::TouchPhase::Ended, 240, 400, 2);
+    EXPECT_TRUE(s.Bottom.SwingLock);
+    EXPECT_FALSE(s.Bottom.TouchJoint.valid());
+    run.runFor(400);
+    ASSERT_FALSE(s.Bottom.SwingLock);
+    run.touch(eng::TouchPhase::Moved, 60, 400, 1);  // the drag is over: no joint to steer
+    run.frames(10);
+    EXPECT_NEAR(s.Bottom.Finger.obj->x, 240, 3);
+    run.touch(eng::TouchPhase::Ended, 60, 400, 1);
+    EXPECT_TRUE(s.Bottom.SwingLock);
+}
+
+// A swing's 300 ms lock ends by turning the player back to "idle", also when a point has ended
+// meanwhile and shows "win" or "lose"; a swing further back leaves the point end's pose alone.
+TEST(ReleaseSwing, ASwingJustBeforeAPointEndTurnsItsPoseBackToIdle) {
+    struct Case {
+        int side;           // who wins the point: 1 the player, 2 the computer
+        double swingLeadMs;  // how long before the point end the player swung
+        const char* poseAfter;
+    } cases[] = {{1, 100, "idle"}, {2, 250, "idle"}, {1, 400, "win"}, {2, 400, "lose"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.swingLeadMs));
+        matchtest::MatchRun run(false);
+        run.runToPlay();
+        auto& s = run.s();
+        tap(run);
+        const double swungAt = run.engine.clock.now();
+        run.runTo(c.swingLeadMs, swungAt);
+        if (c.side == 1) s.Top.Opponent.obj->fields["AllowHit"] = 1;
+        run.placeBall(160, c.side == 1 ? -225 : 705);
+        run.frames(2);
+        ASSERT_FALSE(court::BallAvailable(s));
+        EXPECT_EQ(s.Bottom.Sprite->sequence(), c.side == 1 ? "win" : "lose");
+        run.runFor(250);  // past the swing's 300 ms, well before the next serve
+        EXPECT_EQ(s.Bottom.Sprite->sequence(), std::string(c.poseAfter));
+    }
+}

@@ -20,6 +20,8 @@
 #include "engine/audio.h"
 #include "engine/sound_lengths.h"
 #include "engine/trace.h"
+#include "tests/file_text.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ struct AudioFixture : ::testing::Test {
         writeManifest(measured());
         trace.observer = [this](const nlohmann::json& j) { events.push_back(j); };
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { testdir::remove(dir); }
 
     static void writeWav(const fs::path& p, int ms, int rate = 22050) {
         const uint32_t samples = uint32_t(rate) * ms / 1000;
@@ -257,8 +259,7 @@ TEST_F(AudioFixture, Mp3LengthIsReadFromItsFrames) {
     const std::string cmd = "lame --quiet -b 64 '" + wav.string() + "' '" + mp3.string() + "' 2>/dev/null";
     if (std::system(cmd.c_str()) != 0 || !fs::exists(mp3)) GTEST_SKIP() << "lame is not available";
     // An ID3 tag in front must not hide the frames.
-    std::ifstream in(mp3, std::ios::binary);
-    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string body = readAll(mp3);
     std::string tag = "ID3";
     tag += std::string("\x03\x00\x00\x00\x00\x00\x14", 7);
     tag += std::string(20, '\0');
@@ -357,8 +358,7 @@ TEST_F(AudioFixture, AlsaSaysNothingOfItsOwnWhenThereIsNoDevice) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::ifstream in(errFile);
-    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string err = readAll(errFile);
     EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
     EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }

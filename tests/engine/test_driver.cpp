@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/temp_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,7 +31,7 @@ struct BinaryRun {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    ~BinaryRun() { fs::remove_all(dir); }
+    ~BinaryRun() { testdir::remove(dir); }
     fs::path file(const std::string& name) const { return dir / name; }
     void script(const std::string& text) const { std::ofstream(dir / "script.txt") << text; }
 

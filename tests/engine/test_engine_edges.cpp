@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/engine.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ TEST(Tweens, OnCompleteMayStartTheNextTweenOnTheSameObject) {
 }
 
 TEST(Engine, WallClockStartsAtTheGivenEpochAndAdvancesWithVirtualTime) {
+    const testdir::Private data("wallclock");
     eng::EngineOptions o;
-    o.dataDir = (std::filesystem::temp_directory_path() / ("skelvane-wallclock-test-" + std::to_string(::getpid()))).string();
+    o.dataDir = data.path.string();
     o.clockEpoch = 1700000000;
     o.seed = 5;
     eng::Engine e(o);

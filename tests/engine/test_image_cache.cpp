@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/display.h"
+#include "engine/engine.h"
 #include "tests/engine/test_render_canvas.h"
+#include "tests/temp_dir.h"
 
 using namespace eng;
 using rendertest::Canvas;
@@ -20,7 +22,7 @@ Uint32 shade(int i) { return 0xFF000000u | Uint32(20 + 20 * i) << 16 | Uint32(20
 class ImageCache : public ::testing::Test {
 protected:
     void SetUp() override { dir = rendertest::tempDir("cache"); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { testdir::remove(dir); }
     std::filesystem::path dir;
 };
 
@@ -71,6 +73,27 @@ TEST_F(ImageCache, ADamagedPngDrawsNothingWithOneLineAndTheRestShows) {
     EXPECT_TRUE(near(canvas.at(80, 100), 0, 0, 0));
     EXPECT_TRUE(near(canvas.at(240, 100), 0, 0, 0));
     EXPECT_TRUE(near(canvas.at(160, 300), 255, 0, 0));
+}
+
+// Every snapshot draws with a renderer of its own: an engine still says once that a file cannot be
+// loaded, and the next engine (a test run again, say) says it again.
+TEST_F(ImageCache, AnUnloadableImageIsReportedOncePerEngine) {
+    std::ofstream(dir / "junk.png", std::ios::binary) << "not an image at all";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        eng::EngineOptions o;
+        o.headless = true;
+        o.dataDir = (dir / ("data" + std::to_string(run))).string();
+        o.assetsDir = dir.string();
+        eng::Engine engine(o);
+        newImage(engine.stage.get(), "junk.png", 160, 240, 100, 100);
+        testing::internal::CaptureStderr();
+        for (int shot = 0; shot < 2; ++shot) EXPECT_TRUE(eng::renderSnapshotPng(engine, (dir / "shot.png").string()));
+        const std::string err = testing::internal::GetCapturedStderr();
+        size_t lines = 0;
+        for (size_t at = err.find("junk.png"); at != std::string::npos; at = err.find("junk.png", at + 1)) ++lines;
+        EXPECT_EQ(lines, 1u) << err;
+    }
 }
 
 TEST_F(ImageCache, ImagesNoLongerDrawnAreFreedBeyondTheBudget) {

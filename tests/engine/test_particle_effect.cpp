@@ -7,15 +7,14 @@
 
 #include "engine/particle_effect.h"
 #include "engine/engine.h"
+#include "tests/temp_dir.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string writeTemp(const std::string& name, const std::string& text) {
-    const fs::path dir = fs::temp_directory_path() / ("skelvane_particle_effect_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+std::string writeTemp(const fs::path& dir, const std::string& name, const std::string& text) {
     const fs::path p = dir / name;
     std::ofstream(p) << text;
     return p.string();
@@ -34,8 +33,9 @@ std::vector<std::shared_ptr<Circle>> particles(const ParticleEffect& e) {
 }  // namespace
 
 TEST(ParticleEffect, SteadyRateAndLifetime) {
+    const testdir::Private tmp("particles");
     Engine engine{EngineOptions{}};
-    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+    auto e = ParticleEffect::load(engine, writeTemp(tmp.path, "still.json", kStill), engine.stage.get());
     EXPECT_EQ(e->kind(), Kind::ParticleEffect);
     EXPECT_DOUBLE_EQ(e->rate(), 60);
     EXPECT_DOUBLE_EQ(e->effectRate(), 60);
@@ -66,12 +66,13 @@ TEST(ParticleEffect, SteadyRateAndLifetime) {
 // The emitter rides in the ball's group; its particles stay where they were emitted on the court,
 // keep their size when the ball shrinks, and move with the court when the camera moves it.
 TEST(ParticleEffect, TrailStaysOnTheCourtBehindTheBall) {
+    const testdir::Private tmp("particles");
     Engine engine{EngineOptions{}};
     auto court = newGroup(engine.stage.get());
     auto ball = newGroup(court.get());
     ball->x = 100;
     ball->y = 300;
-    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), ball.get());
+    auto e = ParticleEffect::load(engine, writeTemp(tmp.path, "still.json", kStill), ball.get());
     engine.frame();
     ASSERT_EQ(e->liveParticles(), 1u);
     auto first = particles(*e).front();
@@ -108,8 +109,9 @@ TEST(ParticleEffect, TrailStaysOnTheCourtBehindTheBall) {
 }
 
 TEST(ParticleEffect, StartColourAppliesToNewParticlesOnly) {
+    const testdir::Private tmp("particles");
     Engine engine{EngineOptions{}};
-    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+    auto e = ParticleEffect::load(engine, writeTemp(tmp.path, "still.json", kStill), engine.stage.get());
     engine.frame();
     e->setStartColor({1, 0, 0, 1});
     engine.frame();
@@ -123,6 +125,7 @@ TEST(ParticleEffect, StartColourAppliesToNewParticlesOnly) {
 }
 
 TEST(ParticleEffect, BadEffectFilesFallBackToDefaults) {
+    const testdir::Private tmp("particles");
     struct Case {
         const char* what;
         const char* text;  // null: no file
@@ -141,7 +144,7 @@ TEST(ParticleEffect, BadEffectFilesFallBackToDefaults) {
     };
     for (const auto& c : cases) {
         Engine engine{EngineOptions{}};
-        const std::string path = c.text ? writeTemp("bad.json", c.text) : "/nonexistent/fire.json";
+        const std::string path = c.text ? writeTemp(tmp.path, "bad.json", c.text) : "/nonexistent/fire.json";
         testing::internal::CaptureStderr();
         auto e = ParticleEffect::load(engine, path, engine.stage.get());
         const std::string err = testing::internal::GetCapturedStderr();
@@ -173,12 +176,13 @@ TEST(ParticleEffect, BadEffectFilesFallBackToDefaults) {
 
 // Same effect, same particles; the game's own random sequence is left alone.
 TEST(ParticleEffect, DeterministicAndPrivateRandom) {
+    const testdir::Private tmp("particles");
     // A fixed seed: the default one follows the wall clock's second, which may tick between runs.
     EngineOptions opts;
     opts.seed = 7;
-    auto run = [&opts](std::vector<double>& xs) {
+    auto run = [&opts, &tmp](std::vector<double>& xs) {
         Engine engine{opts};
-        auto e = ParticleEffect::load(engine, writeTemp("spray.json", R"({"emissionRate": 120, "speed": 50})"),
+        auto e = ParticleEffect::load(engine, writeTemp(tmp.path, "spray.json", R"({"emissionRate": 120, "speed": 50})"),
                                engine.stage.get());
         for (int i = 0; i < 20; ++i) engine.frame();
         for (const auto& p : particles(*e)) xs.push_back(p->x);
@@ -194,9 +198,10 @@ TEST(ParticleEffect, DeterministicAndPrivateRandom) {
 }
 
 TEST(ParticleEffect, RemovedEmitterStopsUpdating) {
+    const testdir::Private tmp("particles");
     Engine engine{EngineOptions{}};
     const size_t before = engine.frames.count();
-    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+    auto e = ParticleEffect::load(engine, writeTemp(tmp.path, "still.json", kStill), engine.stage.get());
     engine.frame();
     EXPECT_EQ(engine.frames.count(), before + 1);
     e->removeSelf();
@@ -204,7 +209,7 @@ TEST(ParticleEffect, RemovedEmitterStopsUpdating) {
     EXPECT_EQ(e->liveParticles(), 0u);
     EXPECT_EQ(engine.frames.count(), before);
     {
-        auto gone = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+        auto gone = ParticleEffect::load(engine, writeTemp(tmp.path, "still.json", kStill), engine.stage.get());
         gone->removeSelf();
     }  // destroyed outright: its frame listener goes with it
     for (int i = 0; i < 3; ++i) engine.frame();
@@ -213,8 +218,9 @@ TEST(ParticleEffect, RemovedEmitterStopsUpdating) {
 // Particles leave when their time is up, whatever order the children are in by then: shuffled
 // by toFront and toBack, or with one taken out early.
 TEST(ParticleEffect, ParticlesLeaveOnTimeInAnyChildOrder) {
+    const testdir::Private tmp("particles");
     Engine engine{EngineOptions{}};
-    auto e = ParticleEffect::load(engine, writeTemp("still.json", kStill), engine.stage.get());
+    auto e = ParticleEffect::load(engine, writeTemp(tmp.path, "still.json", kStill), engine.stage.get());
     for (int i = 0; i < 10; ++i) engine.frame();
     auto born = particles(*e);  // one a frame, oldest first
     ASSERT_EQ(born.size(), 10u);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "tests/temp_dir.h"
 
 namespace rendertest {
 
@@ -95,11 +96,7 @@ private:
     bool had_ = false;
 };
 
-inline std::filesystem::path tempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("skelvane-render-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+inline std::filesystem::path tempDir(const std::string& name) { return testdir::make("render-" + name); }
 
 // Writes a w × h PNG whose pixel (x, y) is colour(x, y) packed as 0xAARRGGBB.
 inline std::string writePng(const std::filesystem::path& path, int w, int h, const std::function<Uint32(int, int)>& colour) {

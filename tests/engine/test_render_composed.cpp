@@ -11,6 +11,7 @@
 #include "engine/display.h"
 #include "engine/input.h"
 #include "tests/engine/test_render_canvas.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ std::vector<Look> looks(const std::string& dir) {
 }
 
 TEST(RenderComposed, LooksAsItsChildrenDrawnOneByOne) {
-    const auto dir = rendertest::tempDir("composed");
+    const testdir::Private own("render-composed");
+    const auto& dir = own.path;
     for (const Look& look : looks(dir.string())) {
         Scene scene(look.make);
         Canvas composed(kW, kH, dir.string()), plain(kW, kH, dir.string());
@@ -114,7 +116,8 @@ TEST(RenderComposed, LooksAsItsChildrenDrawnOneByOne) {
 }
 
 TEST(RenderComposed, ChangesInsideShowInTheNextFrame) {
-    const auto dir = rendertest::tempDir("composed-change");
+    const testdir::Private own("render-composed-change");
+    const auto& dir = own.path;
     Scene scene([](Group& g) {
         auto r = newRect(&g, 60, 80, 40, 40);
         r->fill.color = {1, 0, 0, 1};
@@ -151,7 +154,8 @@ TEST(RenderComposed, ChangesInsideShowInTheNextFrame) {
 // A layer moved like a camera: each frame looks as drawing the children would (the picture moved
 // by whole pixels is the same picture), and once it stops, exactly so.
 TEST(RenderComposed, FollowsItsGroupWhileItMovesAndAtRest) {
-    const auto dir = rendertest::tempDir("composed-move");
+    const testdir::Private own("render-composed-move");
+    const auto& dir = own.path;
     const auto look = looks(dir.string()).front();
     Scene scene(look.make);
     Canvas composed(kW, kH, dir.string()), plain(kW, kH, dir.string());

@@ -7,6 +7,7 @@
 
 #include "engine/display.h"
 #include "tests/engine/test_render_canvas.h"
+#include "tests/temp_dir.h"
 
 using namespace eng;
 using rendertest::Canvas;
@@ -34,7 +35,7 @@ protected:
         });
         canvas = std::make_unique<Canvas>(320, 480, dir.string());
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { testdir::remove(dir); }
 
     std::filesystem::path dir;
     std::unique_ptr<Canvas> canvas;

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "tests/engine/test_render_canvas.h"
+#include "tests/temp_dir.h"
 
 using namespace eng;
 using rendertest::Canvas;
@@ -166,7 +167,7 @@ struct SnapshotRun {
     ~SnapshotRun() {
         if (argb) SDL_FreeSurface(argb);
         engine.reset();
-        std::filesystem::remove_all(dir);
+        testdir::remove(dir);
     }
     bool shoot() {
         const std::string png = (dir / "shot.png").string();

@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "engine/window_settings.h"
 #include "tests/engine/test_render_canvas.h"
+#include "tests/temp_dir.h"
 
 using namespace eng;
 
@@ -68,7 +69,7 @@ protected:
     void TearDown() override {
         backend.reset();
         engine.reset();
-        std::filesystem::remove_all(dir);
+        testdir::remove(dir);
     }
     bool pump() {
         const bool open = backend->pump(*engine);

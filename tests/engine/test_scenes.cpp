@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ private:
 struct Rig {
     Probe probe;  // outlives the engine, whose scenes report into it as they go
     std::vector<nlohmann::json> trace;
-    std::string dir = (std::filesystem::temp_directory_path() / ("skelvane-scene-test-" + std::to_string(::getpid()))).string();
+    testdir::Private data{"scenes"};  // outlives the engine too
+    std::string dir = data.path.string();
     eng::Engine engine{[this] {
         eng::EngineOptions o;
         o.dataDir = dir;

@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "engine/services.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ using Opts = std::map<std::string, std::string>;
 
 struct Headless {
     explicit Headless(std::map<std::string, std::string> services = {}, std::string data = {}) {
-        dataDir = data.empty() ? fresh() : data;
+        ownsDir = data.empty();
+        dataDir = ownsDir ? fresh() : data;
         eng::EngineOptions o;
         o.headless = true;
         o.dataDir = dataDir;
@@ -38,14 +40,13 @@ struct Headless {
             return true;
         });
     }
-    static std::string fresh() {
-        static int n = 0;
-        const auto dir = fs::temp_directory_path() /
-                         ("skelvane_services_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        return dir.string();
+    ~Headless() {
+        engine.reset();
+        if (ownsDir) testdir::remove(dataDir);
     }
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+    static std::string fresh() { return testdir::make("services").string(); }
     eng::Services& s() { return *engine->services; }
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine->frame();
@@ -81,6 +82,7 @@ struct Headless {
     }
 
     std::string dataDir;
+    bool ownsDir = false;
     std::unique_ptr<eng::Engine> engine;
     std::vector<nlohmann::json> events;
     std::vector<std::string> keysHeard;
@@ -206,7 +208,8 @@ TEST(ServicesGame, ModesDecideStartSignInAndWhatIsKept) {
     } cases[] = {{"connected", false, false, true}, {"offline", false, true, false}, {"fail", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        const std::string data = Headless::fresh();
+        const testdir::Private own("services");
+        const std::string data = own.path.string();
         {
             Headless h(Opts{{"services", c.mode}}, data);
             auto& gs = h.s().gameServices();
@@ -297,10 +300,15 @@ TEST(ServicesAlert, CancelledHandleClosesTheAlertSilently) {
 
 TEST(ServicesSystem, ExitSavesTheStoreAndEndsTheLoop) {
     Headless h;
-    h.engine->store->box("scores").store("Coins", 5.0);
+    auto& box = h.engine->store->box("scores");
+    box.store("Coins", 1.0);
+    ASSERT_TRUE(h.engine->store->saveAll());  // an older copy on disk, so the file alone proves nothing
+    box.store("Coins", 5.0);
     h.s().system().requestExit();
     EXPECT_TRUE(h.engine->quitRequested());
-    EXPECT_TRUE(fs::exists(fs::path(h.dataDir) / "scores.json"));
+    std::ifstream in(fs::path(h.dataDir) / "scores.json");
+    const auto saved = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(saved.value("Coins", 0), 5) << saved.dump();
 }
 
 // ---- Web pop-up ----
@@ -405,7 +413,8 @@ TEST(ServicesSystem, OpenUrlTakesOnlyWebAndStoreAddresses) {
 
 TEST(ServicesSystem, WindowBuildHandsTheAddressToXdgOpenAsOneArgument) {
     // A stand-in xdg-open on PATH records what it was given.
-    const fs::path bin = Headless::fresh(), out = bin / "args.txt";
+    const testdir::Private binDir("services-bin"), dataDir("services-data");
+    const fs::path bin = binDir.path, out = bin / "args.txt";
     {
         std::ofstream f(bin / "xdg-open");
         f << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << "'\n";
@@ -416,7 +425,7 @@ TEST(ServicesSystem, WindowBuildHandsTheAddressToXdgOpenAsOneArgument) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::EngineOptions o;
     o.headless = false;
-    o.dataDir = Headless::fresh();
+    o.dataDir = dataDir.path.string();
     {
         eng::Engine e(o);
         const std::string url = "https://example.test/a b;touch x'$(id)'";

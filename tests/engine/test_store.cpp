@@ -14,19 +14,16 @@
 
 #include "engine/store.h"
 #include "engine/trace.h"
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A data folder not yet made, inside a private temp folder of this test's own.
 struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() /
-               ("skelvane-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
+    testdir::Private owner{"store"};
+    fs::path path = owner.path / "data";
     void write(const std::string& file, const std::string& text) const {
         fs::create_directories(path);
         std::ofstream(path / file) << text;

@@ -16,17 +16,11 @@
 
 #include "engine/store.h"
 #include "tests/file_text.h"
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path freshDir(const std::string& tag) {
-    const fs::path p = fs::temp_directory_path() / ("skelvane-odd-" + tag + "-" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
 
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> out;
@@ -56,7 +50,8 @@ TEST(StoreOddFiles, WhatIsNoPlainBoxFileIsLeftAloneAndTheBoxRunsOnDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = freshDir(c.name);
+        const testdir::Private tmp(std::string("odd-") + c.name);
+        const fs::path& dir = tmp.path;
         const fs::path file = dir / "scores.json";
         c.make(file);
         const auto before = fs::symlink_status(file).type();
@@ -78,13 +73,13 @@ TEST(StoreOddFiles, WhatIsNoPlainBoxFileIsLeftAloneAndTheBoxRunsOnDefaults) {
         if (std::string(c.name) == "huge") {
             EXPECT_EQ(fs::file_size(file), eng::Store::kMaxFileBytes + 1);
         }
-        fs::remove_all(dir);
     }
     ::alarm(0);
 }
 
 TEST(StoreOddFiles, WhenCopyNumbersRunOutTheCopiesAreNumberedAgainAndTheCapHolds) {
-    const fs::path dir = freshDir("numbers");
+    const testdir::Private tmp("odd-numbers");
+    const fs::path& dir = tmp.path;
     std::ofstream(dir / "scores.json.damaged-999999998") << "older";
     std::ofstream(dir / "scores.json.damaged-999999999") << "newer";
     std::ofstream(dir / "scores.json.damaged-1000000000") << "not a copy";  // ten digits: not ours to count
@@ -110,7 +105,6 @@ TEST(StoreOddFiles, WhenCopyNumbersRunOutTheCopiesAreNumberedAgainAndTheCapHolds
     }
     EXPECT_EQ(readAll(dir / "scores.json.damaged-2"), "newer") << "the older copies keep their order";
     EXPECT_EQ(readAll(dir / "scores.json.damaged-1000000000"), "not a copy");
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shell/game.h"
 #include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/temp_dir.h"
 
 namespace resultstest {
 
@@ -34,17 +35,9 @@ constexpr int64_t kClock = 1'800'000'000;  // the wall clock at start-up, epoch 
 struct ResultsRun {
     ResultsRun(const json& box, Games games, std::map<std::string, std::string> services = {}, uint64_t seed = 5,
                const std::string& dataDir = "") {
-        static int n = 0;
-        dir = dataDir.empty() ? (std::filesystem::temp_directory_path() /
-                                 ("skelvane_results_" + std::to_string(::getpid()) + "_" + std::to_string(++n)))
-                                    .string()
-                              : dataDir;
+        dir = dataDir.empty() ? testdir::make("results").string() : dataDir;
         ownsDir = dataDir.empty();
-        if (ownsDir) {
-            std::filesystem::remove_all(dir);
-            std::filesystem::create_directories(dir);
-            std::ofstream(dir + "/scores.json") << box.dump();
-        }
+        if (ownsDir) std::ofstream(dir + "/scores.json") << box.dump();
         eng::EngineOptions o;
         o.headless = true;
         o.dataDir = dir;
@@ -62,7 +55,7 @@ struct ResultsRun {
     ~ResultsRun() {
         game.reset();
         engine.reset();
-        if (ownsDir) std::filesystem::remove_all(dir);
+        if (ownsDir) testdir::remove(dir);
     }
 
     // Signs in to the game services first, so achievements are unlocked.

@@ -1,4 +1,6 @@
 // The settings panel: every button's store writes, clicks and labels.
+#include "shell/build_settings.h"
+#include "shell/more_scene.h"
 #include "shell/translations.h"
 #include "tests/frontend/menu_fixture.h"
 
@@ -122,6 +124,9 @@ TEST(MenuSettings, TheLinksOpenTheirPagesAndMoreGamesKeepsTheMusic) {
     const auto opened = m.of("openURL");
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0]["url"], "market://details?id=com.vortelk.skelvane");
+    // The game's own page is a store link like those of the more-games list.
+    EXPECT_EQ(opened[0]["url"].get<std::string>(),
+              game::StoreLinkFor(std::string(game::settings::MoreGamesLinkScheme) + "skelvane/").value_or("none"));
     EXPECT_NE(opened[1]["url"].get<std::string>().find("facebook"), std::string::npos);
     EXPECT_NE(opened[2]["url"].get<std::string>().find("twitter"), std::string::npos);
     m.setting(40, 292);

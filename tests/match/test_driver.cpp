@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +41,7 @@ struct DriverRun {
         rc = result.rc;
         trace = std::move(result.trace);
     }
-    ~DriverRun() { fs::remove_all(dir); }
+    ~DriverRun() { testdir::remove(dir); }
 
     nlohmann::json dump(const std::string& file) const {
         std::ifstream in(dir / file);

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ struct ScriptedMatch {
         rc = result.rc;
         trace = std::move(result.trace);
     }
-    ~ScriptedMatch() { fs::remove_all(dir); }
+    ~ScriptedMatch() { testdir::remove(dir); }
 
     std::vector<std::string> calls() const { return shelltest::filesOn(trace, 3); }
     nlohmann::json lastSave() const {

@@ -42,10 +42,13 @@ TEST(CourtRotation, SceneStoresTheStyleAndDrawsItsColours) {
 TEST(CourtRotation, LaterGamesKeepTheStoredStyleAndStoreItAgain) {
     matchtest::MatchRun run(false, [](game::Game& g) {
         g.Round = 2;
-        g.scores().store("Court", 9.0);
+        g.scores().store("Court", 9.0);  // in memory only: the scene's build saves it
     });
     EXPECT_EQ(run.s().Court, 9);
-    EXPECT_EQ(eng::asNumber(run.game.scores().retrieve("Court")), 9);
+    run.engine.store->flush();
+    std::ifstream in(run.engine.options().dataDir + "/scores.json");
+    const auto saved = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(saved.value("Court", 0), 9) << saved.dump();
 }
 
 class IntroTest : public ::testing::TestWithParam<bool> {};
@@ -183,14 +186,31 @@ TEST(MatchMusic, FirstGameStartsTheTrackFromItsBeginningAtPlay) {
     EXPECT_EQ(music[0]["loops"], -1);
 }
 
+// Music off silences channel 1 and nothing else; sound off (absent reads as off) silences every
+// other channel and leaves the music.
 TEST(MatchMusic, MusicOffOrSoundOffSilencesTheScene) {
-    matchtest::MatchRun run(false, [](game::Game& g) {
-        g.myMusic = 2;
-        g.scores().store("MusicOn", false);
-        g.scores().store("SoundOn", eng::Value{});  // absent reads as off
-    });
-    run.runToPlay();
-    EXPECT_TRUE(run.named("sound").empty());
+    struct Case {
+        const char* what;
+        eng::Value musicOn, soundOn;
+        bool music, effects;
+    } cases[] = {
+        {"both on", true, true, true, true},
+        {"music off", false, true, false, true},
+        {"sound absent", true, eng::Value{}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        matchtest::MatchRun run(false, [&c](game::Game& g) {
+            g.myMusic = 2;
+            g.scores().store("MusicOn", c.musicOn);
+            g.scores().store("SoundOn", c.soundOn);
+        });
+        run.runToPlay();
+        size_t effects = 0;
+        for (const auto& e : run.named("sound")) effects += e.value("ch", 0) != 1;
+        EXPECT_EQ(run.sounds(1).size(), c.music ? 1u : 0u);
+        EXPECT_EQ(effects > 0, c.effects) << effects;
+    }
 }
 
 TEST(MatchEntry, DriverSceneStartsASingleMatch) {

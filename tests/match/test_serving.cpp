@@ -56,7 +56,7 @@ TEST_P(PointEnd, ComputerPointThenThePlayerServesAheadOfTheRacket) {
     auto& s = run.s();
     ASSERT_TRUE(matchtest::waitLive(run));
     // A launch of the player still pending when the point ends is dropped.
-    s.Bottom.ShotTimer = s.after(30, [&s] { court::LaunchSideShot(s, s.Bottom); });
+    s.Bottom.ShotTimer = s.after(30, [&s] { court::LaunchSideShot(s, s, s.Bottom); });
     s.Bottom.RacketZone.obj->fields["AllowHit"] = 0;
     matchtest::endPoint(run, 2);
     run.frames(3);

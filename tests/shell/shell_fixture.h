@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,11 @@
 #include "engine/engine.h"
 #include "shell/game.h"
 #include "shell/startup.h"
+#include "tests/temp_dir.h"
 
 namespace shelltest {
 
-inline std::string freshDir(const std::string& tag) {
-    static int n = 0;
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("skelvane_shell_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+inline std::string freshDir(const std::string& tag) { return testdir::make("shell-" + tag).string(); }
 
 // The trace lines of one kind, in order; the in-process fixture and the headless runs both read them.
 inline std::vector<nlohmann::json> eventsOf(const std::vector<nlohmann::json>& trace, const std::string& ev) {
@@ -61,6 +56,33 @@ inline eng::DisplayObject* findNamed(eng::DisplayObject* root, const std::string
     return nullptr;
 }
 
+// What a person sees of the tree below root: the names, texts and image files of the objects that
+// are visible, not wholly transparent and have their origin on the canvas. Checks of what a view
+// shows read this rather than pixels, so they hold when the art changes.
+struct Shown {
+    std::set<std::string> names, texts, images;
+    bool has(const std::string& name) const { return names.count(name) > 0; }
+    bool showsText(const std::string& text) const { return texts.count(text) > 0; }
+};
+inline void addShown(const eng::DisplayObject& o, double alpha, Shown& out) {
+    alpha *= o.alpha;
+    if (!o.isVisible || alpha <= 0.01) return;
+    const auto at = o.localToContent(0, 0);
+    if (at.x >= -20 && at.x <= 340 && at.y >= -20 && at.y <= 500) {
+        if (!o.name.empty()) out.names.insert(o.name);
+        if (auto* t = dynamic_cast<const eng::Text*>(&o); t && !t->text().empty()) out.texts.insert(t->text());
+        if (auto* i = dynamic_cast<const eng::Image*>(&o)) out.images.insert(i->path);
+        else if (o.fill.type == eng::Paint::Type::Image && !o.fill.image.empty()) out.images.insert(o.fill.image);
+    }
+    if (auto* g = dynamic_cast<const eng::Group*>(&o))
+        for (const auto& c : g->children()) addShown(*c, alpha, out);
+}
+inline Shown shownBelow(const eng::DisplayObject* root) {
+    Shown out;
+    if (root) addShown(*root, 1, out);
+    return out;
+}
+
 // A finger down and up on one spot, both handled on the next frame, which runs.
 inline void tapOneFrame(eng::Engine& engine, double x, double y, int id = 1) {
     engine.input.queueTouch(id, eng::TouchPhase::Began, x, y);
@@ -84,8 +106,7 @@ struct Running {
     ~Running() {
         game.reset();
         engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        testdir::remove(dir);
     }
     void start(const std::string& first = "loader") { game::StartUp(*engine, *game, app::GameScenes(), first); }
     void runMs(double ms) {

@@ -65,25 +65,57 @@ TEST(Advertising, EntryPointsAndListeners) {
     EXPECT_FALSE(ads.interstitialVisible());
     EXPECT_EQ(count(r, "ads.load", "kind", "interstitial"), 2);
     EXPECT_TRUE(r.game->ShowInter);
-    // A video closed early grants nothing.
     game::showAd(*r.game, game::RewardedKind);
-    r.runMs(8000);
-    EXPECT_FALSE(r.game->AllowMyCoins);
     EXPECT_FALSE(r.of("video.show").empty());
 }
 
-TEST(Advertising, CompletedVideoRaisesAllowMyCoins) {
-    Running r(shelltest::freshDir("ads_video"), {{"video", "complete"}});
-    r.start();
-    game::showAd(*r.game, game::RewardedKind);
-    r.runMs(8000);
-    EXPECT_TRUE(r.game->AllowMyCoins);
+// What each outcome leaves: only a video watched to its end grants the coins. The banner and
+// interstitial network is another one: with no fill there, no interstitial waits and no banner shows,
+// and videos still play.
+TEST(Advertising, VideoOutcomesAndTheFlagsTheyLeave) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> services;
+        bool coins, interstitial, banner;
+    } cases[] = {
+        {"complete", {{"video", "complete"}}, true, true, true},
+        {"skipped", {{"video", "skip"}}, false, true, true},
+        {"video failed to start", {{"video", "fail"}}, false, true, true},
+        {"no fill", {{"ads", "nofill"}, {"video", "complete"}}, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Running r(shelltest::freshDir("ads_video"), c.services);
+        r.start();
+        r.runMs(300);
+        EXPECT_EQ(r.game->ShowInter, c.interstitial);
+        EXPECT_EQ(r.engine->services->ads().bannerVisible(), c.banner);
+        game::showAd(*r.game, game::RewardedKind);
+        r.runMs(8000);
+        EXPECT_EQ(r.game->AllowMyCoins, c.coins);
+    }
 }
 
-TEST(Advertising, NoFillLeavesTheFlagsDown) {
-    Running r(shelltest::freshDir("ads_nofill"), {{"ads", "nofill"}});
-    r.start();
-    r.runMs(300);
-    EXPECT_FALSE(r.game->ShowInter);
+// A court scene ends the first banner's showing by itself: one whose load finishes during a match
+// stays hidden there, and the next results screen shows it.
+TEST(Advertising, ABannerLoadedDuringAMatchShowsOnlyOnTheNextResultsScreen) {
+    Running r(shelltest::freshDir("ads_match"));
+    r.start("game");
+    r.runMs(500);
+    ASSERT_EQ(r.scenesEntered(), std::vector<std::string>{"game"});
+    const double builtAt = r.of("scene")[0]["t"];
+    int bannersLoaded = 0;
+    for (const auto& e : r.of("ads.event"))
+        if (e.value("phase", "") == "loaded" && e.value("type", "") == "banner") {
+            EXPECT_GE(e["t"].get<double>(), builtAt) << "loaded before the match began";
+            ++bannersLoaded;
+        }
+    ASSERT_EQ(bannersLoaded, 1);
     EXPECT_FALSE(r.engine->services->ads().bannerVisible());
+    EXPECT_TRUE(r.of("ads.show").empty());
+
+    r.engine->scenes->gotoScene("continue", eng::Transition::None);
+    r.runMs(200);
+    ASSERT_EQ(r.scenesEntered().back(), "continue");
+    EXPECT_TRUE(r.engine->services->ads().bannerVisible());
 }

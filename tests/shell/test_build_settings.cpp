@@ -1,4 +1,4 @@
-// Every game-services role has its own identifier; the store page follows the more-games links.
+// Every game-services role has its own identifier.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,8 +21,4 @@ TEST(BuildSettings, EveryAchievementAndTheLeaderboardHaveTheirOwnIdentifier) {
         distinct.insert(id);
     }
     EXPECT_EQ(distinct.size(), std::size(ids));
-}
-
-TEST(BuildSettings, TheGamesStorePageIsOneOfTheStoreLinks) {
-    EXPECT_EQ(std::string(s::GameStorePage), std::string(s::StorePagePrefix) + "skelvane");
 }

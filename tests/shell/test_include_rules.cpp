@@ -44,3 +44,18 @@ TEST(LayerIncludes, EachFolderIncludesOnlyTheLayersBelowIt) {
         EXPECT_GT(files, 10) << layer.folder;
     }
 }
+
+// Inside the court, a rule takes the context and the records it reads; only the frame of a scene's
+// build, which joins the look, the score display and the ball, sees the whole court state.
+TEST(LayerIncludes, OnlyTheCourtFrameSeesTheWholeCourtState) {
+    const std::filesystem::path dir = std::filesystem::path(SKELVANE_SOURCE_DIR) / "court";
+    std::vector<std::string> including;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const auto name = entry.path().filename().string();
+        if (name == "court_state.h") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("#include \"court/court_state.h\"", 0) == 0) including.push_back(name);
+    }
+    EXPECT_EQ(including, std::vector<std::string>{"court_frame.cpp"});
+}

@@ -8,6 +8,7 @@
 #include "shell/progress_records.h"
 #include "shell/roster.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/temp_dir.h"
 
 using shelltest::Running;
 
@@ -20,7 +21,7 @@ struct BoxFixture {
     eng::Random random;
     ~BoxFixture() {
         store.flush();  // the writer thread may still be writing into the dir
-        std::filesystem::remove_all(dir);
+        testdir::remove(dir);
     }
     std::vector<std::string> stage(int i) {
         return game::split(eng::asText(box.retrieve("Tournament" + std::to_string(i))), ",");

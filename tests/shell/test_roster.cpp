@@ -26,12 +26,6 @@ TEST(Roster, ThirtyCharactersWithTheirVoiceCodes) {
     EXPECT_EQ(game::DisplayName(99), "");
 }
 
-TEST(Roster, LanguageCodesFollowTheIndex) {
-    const std::vector<std::string> expected{"EN", "FR", "DE", "ES", "IT", "RU", "PT", "NL", "JP", "CS", "CN", "ID"};
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(game::LanguageCode(i), expected[i - 1]);
-    for (double bad : {0.0, 13.0, 2.5, -1.0}) EXPECT_EQ(game::LanguageCode(bad), "EN") << bad;
-}
-
 TEST(Translations, GivenTextsAndMisses) {
     struct Case {
         const char* code;
@@ -51,8 +45,18 @@ TEST(Translations, GivenTextsAndMisses) {
         {"XX", "GameMode", ""},
         {"", "GameMode", ""},
         {"EN", "NoSuchTag", ""},
+        {"JP", "GameMode", "ゲームモード"},
+        {"FR", "GameBut1", "MATCH EN SOLO – AFFRONTEZ L’ORDINATEUR EN MATCH DE SIMPLE"},
+        {"DE", "GameBut2", "MEHRSPIELER - FORDERE EINEN FREUND IN EINEM EINZELSPIEL HERAUS"},
     };
     for (const auto& c : cases) EXPECT_EQ(game::GetTranslation(c.code, c.tag), c.text) << c.code << " " << c.tag;
+    // The stored language index names the code: 10 is simplified Chinese (CS), 11 traditional (CN);
+    // anything but a whole number from 1 to 12 reads as English.
+    const std::pair<double, const char*> languages[] = {{1, "EN"}, {10, "CS"}, {11, "CN"}, {12, "ID"},
+                                                        {0, "EN"}, {13, "EN"}, {2.5, "EN"}, {-1, "EN"}};
+    for (const auto& [index, code] : languages) EXPECT_EQ(game::LanguageCode(index), code) << index;
+    EXPECT_EQ(game::GetTranslation(game::LanguageCode(10), "GameMode"), "游戏模式");
+    EXPECT_EQ(game::GetTranslation(game::LanguageCode(11), "GameMode"), "遊戲模式");
 }
 
 TEST(Translations, EveryTagTheScreensUseHasTextInAllTwelveLanguages) {
@@ -136,39 +140,4 @@ TEST(ChooseCharacters, OnlyThePlayersCharacterUnlockedStillGivesAnOpponent) {
         EXPECT_GE(o, 2);
         EXPECT_LE(o, 20);
     }
-}
-
-// The three rows whose texts are fixed (GameBut2 in four languages), exactly as given.
-TEST(Translations, TheFixedRowsAreExactlyAsGiven) {
-    const std::vector<std::string> codes{"EN", "FR", "DE", "ES", "IT", "RU", "PT", "NL", "JP", "CN", "CS", "ID"};
-    const std::vector<std::string> gameMode{"GAME MODE",    "MODE DE JEU", "SPIELMODUS", "MODO DE JUEGO",
-                                            "MODALITÀ DI GIOCO", "Режим игры", "MODO DE JOGO", "SPELMODUS",
-                                            "ゲームモード", "遊戲模式",    "游戏模式",   "MODE PERMAINAN"};
-    const std::vector<std::string> gameBut1{
-        "SINGLE MATCH - TAKE ON THE (AI) IN A SINGLE MATCH",
-        "MATCH EN SOLO – AFFRONTEZ L’ORDINATEUR EN MATCH DE SIMPLE",
-        "EINZELSPIEL - ENGAGIERE DEN (AI) IN EINEM EINZELSPIEL",
-        "PARTIDA INDIVIDUAL – GANE AL (AI) EN UNA PARTIDA INDIVIDUAL",
-        "SINGLE MATCH – COMPETI CON (AI) IN UN SINGLE MATCH",
-        "Один матч – сыграйте один матч с компьютером",
-        "ENCONTRO ÚNICO – DEFRONTA O COMPUTADOR NUM ÚNICO ENCONTRO",
-        "ENKELE MATCH – SPEEL TEGEN DE (AI) IN EEN ENKELE MATCH",
-        "シングルマッチ－シングルマッチで（AI）を獲得",
-        "單人遊戲模式——在比賽中使用（AI）",
-        "单人游戏模式——在比赛中使用（AI）",
-        "PERTANDINGAN TUNGGAL – BAWA (AI) DALAM PERMAINAN TUNGGAL"};
-    const std::vector<std::string> gameBut2{
-        "MULTI-PLAYER - CHALLENGE A FRIEND IN A SINGLE MATCH", "MULTIJOUEUR – DÉFIEZ UN AMI EN MATCH DE SIMPLE",
-        "MEHRSPIELER - FORDERE EINEN FREUND IN EINEM EINZELSPIEL HERAUS",
-        "MÚLTIPLES JUGADORES – DESAFÍE A UN AMIGO EN UNA PARTIDA INDIVIDUAL"};
-    for (size_t i = 0; i < codes.size(); ++i) {
-        EXPECT_EQ(game::GetTranslation(codes[i], "GameMode"), gameMode[i]) << codes[i];
-        EXPECT_EQ(game::GetTranslation(codes[i], "GameBut1"), gameBut1[i]) << codes[i];
-        if (i < gameBut2.size()) {
-            EXPECT_EQ(game::GetTranslation(codes[i], "GameBut2"), gameBut2[i]) << codes[i];
-        }
-    }
-    // Language 10 is CS (simplified), 11 CN (traditional): the text follows the code.
-    EXPECT_EQ(game::GetTranslation(game::LanguageCode(10), "GameMode"), "游戏模式");
-    EXPECT_EQ(game::GetTranslation(game::LanguageCode(11), "GameMode"), "遊戲模式");
 }

@@ -186,12 +186,32 @@ TEST(StartUp, FireworksLayerLiesAboveTheScenes) {
     EXPECT_DOUBLE_EQ(r.game->levelGroup->alpha, 1);
 }
 
+// Each name of the table enters a scene of its own: it draws something besides the shell's groups,
+// and what it shows differs from every other scene's but its twin of the other control type's.
 TEST(StartUp, AllFourteenScenesAreRegistered) {
-    Running r(shelltest::freshDir("names"));
-    r.start();
     const auto names = game::SceneNames(app::GameScenes());
-    EXPECT_EQ(names.size(), 14u);
-    for (const auto& n : names) EXPECT_TRUE(r.engine->scenes->has(n)) << n;
+    ASSERT_EQ(names.size(), 14u);
+    std::map<std::string, std::set<std::string>> shownBy;
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        Running r(shelltest::freshDir("names"));
+        r.start(name);
+        r.runMs(100);
+        ASSERT_FALSE(r.scenesEntered().empty());
+        EXPECT_EQ(r.scenesEntered().front(), name);
+        auto shown = shelltest::shownBelow(r.engine->stage.get());
+        for (const char* shell : {"stage", "rootGroup", "levelGroup"}) shown.names.erase(shell);
+        EXPECT_FALSE(shown.names.empty()) << "draws nothing of its own";
+        shownBy[name] = shown.names;
+    }
+    auto base = [&](const std::string& n) {
+        return n.back() == 'x' && shownBy.count(n.substr(0, n.size() - 1)) ? n.substr(0, n.size() - 1) : n;
+    };
+    for (const auto& [a, shownA] : shownBy)
+        for (const auto& [b, shownB] : shownBy)
+            if (a < b && base(a) != base(b)) {
+                EXPECT_NE(shownA, shownB) << a << " and " << b << " look alike";
+            }
 }
 
 TEST(StartUp, EnteringAMatchDirectlyPreparesItLikeTheMenu) {

@@ -37,7 +37,8 @@ void ServeGesture(Running& r) {
 }  // namespace
 
 TEST(StoredSettings, EveryRangedKeyReadsWithinRangeWhateverItHolds) {
-    const auto dir = shelltest::freshDir("ranges");
+    const testdir::Private own("shell-ranges");
+    const auto dir = own.path.string();
     eng::Store store(dir, nullptr);
     eng::Box& box = boxIn(store);
     // What each key reads as: its fallback for anything outside its range, else the value.

@@ -6,10 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "tests/file_text.h"
 #include "tools/audio/run_command.h"
 
 namespace {
@@ -72,8 +71,7 @@ TEST(AudioGenerator, TakesAJobCountAndRefusesWhatItDoesNotKnow) {
     for (const auto& c : cases) {
         const std::string cmd = std::string("'") + SKELVANE_AUDIOGEN + "' " + c.args + " 2>'" + err + "'";
         const int status = std::system(cmd.c_str());
-        std::ifstream in(err);
-        const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string said = readAll(err);
         ASSERT_TRUE(WIFEXITED(status)) << c.args;
         EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args << ": " << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.args << ": " << said;

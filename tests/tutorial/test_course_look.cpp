@@ -1,29 +1,26 @@
 // What the course looks like at its steps, drawn as the driver's snapshots draw them: the first
 // bubble with Continue, the swipe demonstration with its tap ring, the arrow on the ball and the
-// closing bubble. The pictures stay in the temp folder to be looked at.
+// closing bubble. Set SKELVANE_SNAPSHOT_DIR to keep the pictures (in its course/ folder) and look at them.
 #include <filesystem>
 
 #include "engine/render.h"
+#include "tests/temp_dir.h"
 #include "tests/tutorial/practice_fixture.h"
 
 namespace {
 
 using tutorialtest::CourseRun;
 
-std::filesystem::path snapshotDir() {
-    auto dir = std::filesystem::temp_directory_path() / "skelvane-tutorial-snapshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 TEST(CourseLook, SnapshotsOfTheSteps) {
+    const testdir::Private own("course-look");
+    const auto out = testdir::snapshotDir(own.path, "course");
     for (bool contactHit : {false, true}) {
         SCOPED_TRACE(contactHit ? "gametutorialx" : "gametutorial");
         CourseRun run(contactHit);
         auto& s = run.s();
         const std::string tag = contactHit ? "x" : "";
         auto shot = [&](const std::string& name) {
-            const auto png = snapshotDir() / (name + tag + ".png");
+            const auto png = out / (name + tag + ".png");
             EXPECT_TRUE(eng::renderSnapshotPng(run.engine, png.string())) << png;
             EXPECT_GT(std::filesystem::file_size(png), 1000u);
         };

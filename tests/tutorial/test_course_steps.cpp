@@ -75,6 +75,49 @@ TEST(CourseSteps, AMissedStepThreeSwingStillMovesTheCourseOn) {
     EXPECT_NEAR(s.Bottom.Controller.obj->x, 250, 2);
 }
 
+// From a point's end to the next attempt every touch phase is ignored, a lift included; and a finger
+// held down across the set-up no longer drags the player once play opens again.
+TEST(CourseSteps, BetweenAttemptsTouchesDoNothingAndAFingerHeldAcrossTheSetUpLetsGo) {
+    for (bool contactHit : {false, true}) {
+        SCOPED_TRACE(contactHit ? "gametutorialx" : "gametutorial");
+        CourseRun run(contactHit);
+        auto& s = run.s();
+        run.readIntro();
+        run.touch(Phase::Began, 160, 400);  // opens step 3's attempt and stays down
+        ASSERT_EQ(s.TutStep, 4);
+        run.placeBall(160, -225);  // into the computer's zone: the point is won
+        run.frames(3);
+        ASSERT_FALSE(s.PlayEnabled);
+        const size_t whiffs = run.sounds(6).size();
+        const double fingerX = s.Bottom.Finger.obj->x;
+        // A second finger's whole touch, and the held finger's moves: none reaches the player.
+        run.touch(Phase::Began, 60, 300, 2);
+        run.touch(Phase::Moved, 80, 300, 2);
+        run.touch(Phase::Ended, 80, 300, 2);
+        run.touch(Phase::Moved, 60, 400, 1);
+        run.frames(5);
+        EXPECT_EQ(run.sounds(6).size(), whiffs) << "a lift swung";
+        EXPECT_TRUE(s.Bottom.SwingLock);
+        EXPECT_NEAR(s.Bottom.Finger.obj->x, fingerX, 1);
+        EXPECT_FALSE(s.TutAttemptFresh);
+        EXPECT_EQ(s.TutStep, 4);
+
+        run.runFor(1600);  // the set-up after 1000 ms, then the ball's 500 ms grow-in
+        ASSERT_TRUE(s.PlayEnabled);
+        const double playerX = s.Bottom.Controller.obj->x;
+        run.touch(Phase::Moved, 60, 400, 1);
+        run.frames(20);
+        EXPECT_NEAR(s.Bottom.Controller.obj->x, playerX, 2) << "the held finger still drags";
+        run.touch(Phase::Ended, 60, 400, 1);
+        run.frames(20);
+        // A new touch drags again.
+        run.touch(Phase::Began, playerX, 400, 1);
+        for (int i = 1; i <= 10; ++i) run.touch(Phase::Moved, playerX - 10 * i, 400, 1);
+        run.frames(10);
+        EXPECT_LT(s.Bottom.Controller.obj->x, playerX - 50);
+    }
+}
+
 // The contact hit's shots leave at 750 in the attempts begun at steps 5 and 6, at 500 otherwise.
 TEST(CourseSteps, ContactHitShotSpeedsByStep) {
     CourseRun run(true);
