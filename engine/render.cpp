@@ -70,6 +70,7 @@ void Renderer::draw(const DisplayObject& root, const Affine& canvasToPixels) {
 }
 
 bool Renderer::build(const DisplayObject& root, const Affine& canvasToPixels) {
+    layersIssued_ = false;
     std::swap(frame_, previous_);
     frame_.calls.clear();
     out_ = &frame_.calls;
@@ -116,10 +117,26 @@ bool Renderer::build(const DisplayObject& root, const Affine& canvasToPixels) {
     return changed;
 }
 
+void Renderer::submitLayers() {
+    issue(true);
+    layersIssued_ = true;
+}
+
 void Renderer::submit() {
+    if (!layersIssued_) issue(true);
+    issue(false);
+    layersIssued_ = false;
+}
+
+void Renderer::issue(bool layers) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     const DrawList& calls = frame_.calls;
+    bool inside = false;
     for (const DrawCommand& c : calls.commands) {
+        if (c.op == DrawCommand::Op::BeginLayer) inside = true;
+        const bool painting = inside;
+        if (c.op == DrawCommand::Op::EndLayer) inside = false;
+        if (painting != layers) continue;
         switch (c.op) {
             case DrawCommand::Op::Geometry: {
                 if (c.numIndices == 0) break;

@@ -55,8 +55,12 @@ public:
     // Builds the frame's commands without drawing; true when they differ from the previous
     // build's (or after forget()), i.e. when the frame would show anything new.
     bool build(const DisplayObject& root, const Affine& canvasToPixels);
-    // Issues the last built frame to the SDL renderer.
+    // Issues the last built frame to the SDL renderer. The composed pictures it makes afresh are
+    // painted first, unless submitLayers() painted them already.
     void submit();
+    // Paints the last built frame's new composed pictures only. A caller calls it before it
+    // clears the output, so no drawing to the output is pending while they are painted.
+    void submitLayers();
     // The next build counts as changed (the output's pixels were lost, e.g. the window was exposed).
     void forget() { havePrevious_ = false; }
     // Render-target textures lost their pixels (SDL_RENDER_TARGETS_RESET): composed layers are made again.
@@ -79,6 +83,8 @@ private:
     struct Vec {
         double x, y;
     };
+    // Issues the frame's commands that paint composed pictures (layers) or all the others.
+    void issue(bool layers);
     void drawObject(const DisplayObject& obj, const Affine& parent, double parentAlpha);
     void drawShape(const DisplayObject& obj, const std::vector<Vec>& outline, double l, double t, double w,
                    double h, const Affine& m, double alpha);
@@ -161,6 +167,7 @@ private:
     // more cheaply than it fills two triangles; GPU renderers filter across a source rectangle's
     // edge, so there sheet frames and turned images keep to geometry.
     bool exactCopies_ = false;
+    bool layersIssued_ = false;  // submitLayers() ran for the frame built last
     bool inLayer_ = false;  // building a layer's children: groups inside it are drawn plainly
 };
 

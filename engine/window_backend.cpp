@@ -123,6 +123,9 @@ public:
             renderer_->forget();
         // A frame like the last one leaves the window showing what it shows.
         if (redraw) {
+            // Composed pictures are painted before the window is touched: a software GL driver then
+            // paints them on their own and keeps no hold on them once the frame is drawn.
+            if (engine.screen) renderer_->submitLayers();
             SDL_RenderSetClipRect(sdl_, nullptr);
             SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
             SDL_RenderClear(sdl_);
