@@ -42,6 +42,23 @@ public:
         renderer_->draw(root, m);
         SDL_RenderFlush(sdl_);
     }
+    // As a window draws: the frame built, its new composed pictures painted, then the output
+    // cleared to the given grey and the rest drawn. Returns whether painting the pictures left the
+    // output as it was (filled with another grey before).
+    bool drawPicturesFirst(const eng::DisplayObject& root, int background = 0) {
+        renderer_->build(root, {});
+        const int before = (background + 7) % 256;
+        SDL_SetRenderDrawColor(sdl_, before, before, before, 255);
+        SDL_RenderClear(sdl_);
+        renderer_->submitLayers();
+        SDL_RenderFlush(sdl_);
+        const SDL_Rect untouched = ink(before);
+        SDL_SetRenderDrawColor(sdl_, background, background, background, 255);
+        SDL_RenderClear(sdl_);
+        renderer_->submit();
+        SDL_RenderFlush(sdl_);
+        return untouched.x == -1;
+    }
     Rgba at(int x, int y) const {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
         const Uint32 p = row[x];

@@ -180,6 +180,27 @@ TEST(RenderComposed, FollowsItsGroupWhileItMovesAndAtRest) {
     EXPECT_LE(maxDifference(composed, plain), 3);
 }
 
+// A window paints the frame's new pictures before it clears and draws the rest: painting them
+// leaves the output alone, and the frame looks as one drawn in one go, made afresh or kept.
+TEST(RenderComposed, PicturesPaintedAheadOfTheFrame) {
+    const testdir::Private own("render-composed-ahead");
+    const auto& dir = own.path;
+    for (const Look& look : looks(dir.string())) {
+        Scene scene(look.make);
+        Canvas ahead(kW, kH, dir.string()), plain(kW, kH, dir.string());
+        DisplayObject& last = *scene.layer->child(scene.layer->numChildren() - 1);
+        for (int frame = 0; frame < 4; ++frame) {
+            last.isVisible = frame < 2;  // made, kept; changed (drawn plainly), made again
+            scene.layer->composed = true;
+            EXPECT_TRUE(ahead.drawPicturesFirst(*scene.root)) << look.what << ", frame " << frame;
+            EXPECT_EQ(ahead.renderer().numComposedLayers(), 1u) << look.what;
+            scene.layer->composed = false;
+            plain.draw(*scene.root);
+            EXPECT_LE(maxDifference(ahead, plain), 3) << look.what << ", frame " << frame;
+        }
+    }
+}
+
 TEST(RenderComposed, ItsPictureGoesWithTheGroup) {
     Canvas canvas(kW, kH);
     Scene scene([](Group& g) { newRect(&g, 60, 80, 40, 40)->fill.color = {1, 0, 0, 1}; });
