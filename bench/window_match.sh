@@ -6,6 +6,7 @@
 # DRAGS sideways drags, 4 unless given: 12 keep the camera turned for the last 5 s or so).
 # Sound: SDL's dummy driver.
 set -eu
+MEASURE=$(cd "$(dirname "$0")" && pwd)/process_measure.sh
 BIN=${1:-build/bin/skelvane}
 DRIVER=${2:-gl}
 DRAGS=${3:-4}
@@ -13,21 +14,17 @@ DIR=$(mktemp -d)
 trap 'rm -rf "$DIR"' EXIT
 mkdir -p "$DIR/data"
 echo '{"width": 480, "height": 720, "fullscreen": false}' > "$DIR/data/window.json"
-export BIN DIR DRIVER DRAGS
+export BIN DIR DRIVER DRAGS MEASURE
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  . "$MEASURE"
   export SKELVANE_FRAME_STATS=1 SDL_AUDIODRIVER=dummy
   if [ "$DRIVER" = software ]; then export SDL_RENDER_DRIVER=software; fi
   "$BIN" --data-dir "$DIR/data" --scene gamex --seed 3 2> "$DIR/stats.txt" &
   pid=$!
-  # Resident, proportional and anonymous memory, sampled every 0.2 s while it runs.
-  ( while kill -0 $pid 2>/dev/null; do
-      awk "/^(Rss|Pss|Anonymous):/ {printf \"%s \", \$2} END {print \"\"}" /proc/$pid/smaps_rollup 2>/dev/null
-      sleep 0.2
-    done > "$DIR/mem.txt" ) &
+  sample_memory $pid "$DIR/mem.txt"
   sleep 3
   win=$(xdotool search --name skelvane | head -1)
-  ticks() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
-  t0=$(ticks); s0=$(date +%s.%N)
+  t0=$(cpu_ticks $pid); s0=$(date +%s.%N)
   # Up to the ball to serve, then four sideways drags that keep the rally and the camera going.
   xdotool mousemove --window "$win" 240 600 mousedown 1
   for i in $(seq 1 30); do xdotool mousemove --window "$win" 240 $((600 - i * 3)); sleep 0.02; done
@@ -38,10 +35,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     xdotool mouseup 1
   done
   sleep 0.5
-  t1=$(ticks); s1=$(date +%s.%N)
-  echo "process CPU: $(echo "($t1 - $t0) / $(getconf CLK_TCK) / ($s1 - $s0) * 100" | bc -l | cut -c1-5) % over $(echo "$s1 - $s0" | bc | cut -c1-4) s"
+  t1=$(cpu_ticks $pid); s1=$(date +%s.%N)
+  cpu_share $t0 $t1 $s0 $s1
   kill $pid; wait $pid 2>/dev/null || true
   sleep 0.3
-  awk "NF == 3 {for (i = 1; i <= 3; i++) if (\$i > m[i]) m[i] = \$i} END {printf \"peak RSS %.0f MiB, PSS %.0f MiB, anonymous %.0f MiB\\n\", m[1] / 1024, m[2] / 1024, m[3] / 1024}" "$DIR/mem.txt"
+  peak_memory "$DIR/mem.txt"
 '
 grep "frame stats" "$DIR/stats.txt" | tail -$((DRAGS + 2))

@@ -6,6 +6,7 @@
 # Xvfb; software: SDL's software renderer). Sound: SDL's dummy driver. BIN may be the menu's peer,
 # build/bin/plain_menu (bench/tools/plain_menu.cpp), which takes the assets from $ASSETS.
 set -eu
+MEASURE=$(cd "$(dirname "$0")" && pwd)/process_measure.sh
 BIN=${1:-build/bin/skelvane}
 DRIVER=${2:-software}
 SECS=${3:-5}
@@ -14,8 +15,9 @@ DIR=$(mktemp -d)
 trap 'rm -rf "$DIR"' EXIT
 mkdir -p "$DIR/data"
 echo '{"width": 480, "height": 720, "fullscreen": false}' > "$DIR/data/window.json"
-export BIN DIR DRIVER SECS ASSETS
+export BIN DIR DRIVER SECS ASSETS MEASURE
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  . "$MEASURE"
   export SKELVANE_FRAME_STATS=1 SDL_AUDIODRIVER=dummy
   if [ "$DRIVER" = software ]; then export SDL_RENDER_DRIVER=software; fi
   case "$BIN" in
@@ -24,11 +26,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   esac
   pid=$!
   sleep 4
-  ticks() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
   switches() { awk "/^(voluntary|nonvoluntary)_ctxt_switches/ {n += \$2} END {print n}" /proc/$pid/task/$pid/status; }
-  t0=$(ticks); w0=$(switches); s0=$(date +%s.%N)
+  t0=$(cpu_ticks $pid); w0=$(switches); s0=$(date +%s.%N)
   sleep "$SECS"
-  t1=$(ticks); w1=$(switches); s1=$(date +%s.%N)
+  t1=$(cpu_ticks $pid); w1=$(switches); s1=$(date +%s.%N)
   el=$(echo "$s1 - $s0" | bc -l)
   echo "process CPU: $(echo "($t1 - $t0) / $(getconf CLK_TCK) / $el * 100" | bc -l | cut -c1-5) %, main-thread wake-ups: $(echo "($w1 - $w0) / $el" | bc -l | cut -c1-5) /s over $(echo "$el" | cut -c1-4) s"
   kill $pid; wait $pid 2>/dev/null || true
